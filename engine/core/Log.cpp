@@ -42,15 +42,29 @@ void LogAt(LogLevel level, std::string_view message) {
     }
 }
 
-void Log(std::string_view message) { LogAt(LogLevel::Info, message); }
-void LogWarning(std::string_view message) { LogAt(LogLevel::Warning, message); }
-void LogError(std::string_view message) { LogAt(LogLevel::Error, message); }
-void SetLogConsoleEnabled(bool enabled) { g_console = enabled; }
+void Log(std::string_view message) {
+    LogAt(LogLevel::Info, message);
+}
+void LogWarning(std::string_view message) {
+    LogAt(LogLevel::Warning, message);
+}
+void LogError(std::string_view message) {
+    LogAt(LogLevel::Error, message);
+}
+void SetLogConsoleEnabled(bool enabled) {
+    g_console = enabled;
+}
 
-LogCapture::LogCapture() : outer_(g_capture) { g_capture = this; }
-LogCapture::~LogCapture() { g_capture = outer_; }
+LogCapture::LogCapture() : outer_(g_capture) {
+    g_capture = this;
+}
+LogCapture::~LogCapture() {
+    g_capture = outer_;
+}
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {

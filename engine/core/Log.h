@@ -26,7 +26,7 @@ struct LogLine {
 // While alive, records every line logged (on top of the normal output). Tests use it to check
 // that a failure was reported with the game's own text. Captures nest: the innermost is active.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -38,7 +38,7 @@ public:
     int CountAt(LogLevel level) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     friend void LogAt(LogLevel, std::string_view);
     std::vector<LogLine> lines_;
     LogCapture* outer_ = nullptr;
