@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Lists every text the player can see, i.e. every key the language table must translate.
+
+Two sources:
+  * the fixed texts the game code puts on screen (CODE_TEXTS below; keep it in step with the
+    code when a new label, tip or format text is added), and
+  * the display-text cells of the other reference tables (DISPLAY_COLUMNS below), read from
+    assets/refdata/*.txt, so the list follows the design data whenever it changes.
+
+Usage: language_keys.py [REFDATA_DIR]    prints one key per line, with its source after a tab.
+The same table reader is used by check_language.py.
+"""
+import pathlib
+import re
+import sys
+
+FIELD_LINE = 2
+CONTENT_LINE = 3
+
+# Texts shown by the code, grouped by the screen that shows them.
+CODE_TEXTS = [
+    # short message tips
+    "No Ad Ready!",
+    "Not much diamonds",
+    "Please wait AD count reset!",
+    "Not AD Ready,Please Wait!",
+    "Free Ads:",
+    "Get {0} Cash!",
+    "Get {0} Boost!",
+    # station titles and the floor panel
+    "Axe Logging Yard",
+    "Saw Logging Yard",
+    "Gear Logging Yard",
+    "Furniture",
+    "Instrument",
+    "Ornament",
+    "Equipment",
+    "level {0} Unlock :",
+    "Accelerate when reaching Level {0}",
+    "LV:{0}",
+    "Max",
+    "Free",
+    "You need to unlock the previous production line first.",
+    # stage window
+    "LEVEL {0}",
+    "Profit x{0}",
+    # research and managers
+    "LV {0}",
+    "level+{0}",
+    "min",
+    "Lv {0}",
+    # flying reward window
+    "Free Cash",
+    "Auto Collect",
+    "AUTO COLLECT IN ALL FACTORIES FOR 10 MIN!",
+    "Boost",
+    "SPEED UP YOUR PRODUCTION FOR 5 MIN!",
+    # achievements and missions
+    "Reward: Lumberyard profit X{0}",
+    "Reward: Robotic Arm profit X{0}",
+    "Reward: Manufacturing Machine profit X{0}",
+    "Play for {0}m",
+    "Earn {0} cash",
+    "Spend {0} cash",
+    # tips, gift and treasure windows
+    "GO",
+    "OK",
+    "RANDOM GIFT",
+    "Forest Treasure",
+    "Great, we've dug up the treasure, and now we can sell it for money!",
+    # main HUD
+    "New Line",
+    "Under Construction",
+    # office and hire-truck windows
+    "Truck",
+    "Train",
+    "Quantity + 1",
+    "Capacity + 1",
+    "load:{0}",
+]
+
+# Reference-table columns whose cells are shown to the player (file name -> columns).
+DISPLAY_COLUMNS = {
+    "achievement": ["Desc"],
+    "ceo": ["Name", "Desc"],
+    "ceoskill": ["Desc"],
+    "mission": ["Desc"],
+    "shop": ["Desc"],
+    "tipgift": ["Desc"],
+    "tipguide": ["Desc"],
+    "upgrade": ["Name", "Desc"],
+}
+
+HAS_LETTER = re.compile(r"[^\W\d_]")
+
+
+class TableError(Exception):
+    pass
+
+
+def parse_table(text, name="table"):
+    """Reads a reference table the way the game does.
+
+    Returns (columns, rows, problems): rows is a list of (line number, raw key, list of raw
+    pieces, dict column -> trimmed cell) in file order; problems lists what the game would log
+    or silently drop (short lines, duplicate keys, missing header).
+    """
+    problems = []
+    columns = None
+    rows = []
+    seen = {}
+    lines = [piece for piece in text.split("\n") if piece != ""]
+    for number, line in enumerate(lines, 1):
+        if line.strip() == "":
+            continue
+        if number == FIELD_LINE:
+            columns = [piece.strip() for piece in line.split("\t")]
+            if not columns:
+                raise TableError(f"{name}: header line {FIELD_LINE} has no column")
+            continue
+        if number < CONTENT_LINE:
+            continue
+        if columns is None:
+            raise TableError(f"{name}: no header on line {FIELD_LINE}")
+        pieces = line.split("\t")
+        if len(pieces) < 2 and len(pieces) < len(columns):
+            problems.append(f"{name}:{number}: line has a single cell and is skipped as empty")
+            continue
+        cells = {
+            column: (pieces[i].strip() if i < len(pieces) else "")
+            for i, column in enumerate(columns)
+        }
+        key = pieces[0]
+        if key in seen:
+            problems.append(
+                f"{name}:{number}: key {key!r} already defined on line {seen[key]}; "
+                "the later row is dropped"
+            )
+            continue
+        seen[key] = number
+        rows.append((number, key, pieces, cells))
+    if columns is None:
+        raise TableError(f"{name}: no header on line {FIELD_LINE}")
+    return columns, rows, problems
+
+
+def read_table(path):
+    return parse_table(path.read_text(encoding="utf-8"), path.name)
+
+
+def table_keys(refdata):
+    """Yields (text, source) for every display cell of the other tables."""
+    for table, wanted in DISPLAY_COLUMNS.items():
+        path = refdata / f"{table}.txt"
+        if not path.exists():
+            continue
+        columns, rows, _ = read_table(path)
+        for number, _key, _pieces, cells in rows:
+            for column in wanted:
+                if column not in columns:
+                    continue
+                text = cells[column]
+                if HAS_LETTER.search(text):
+                    yield text, f"{table}.txt:{number} {column}"
+
+
+def required_keys(refdata):
+    """Every key the language table must hold, each once, with where it comes from."""
+    found = {}
+    for text in CODE_TEXTS:
+        found.setdefault(text, "game code")
+    for text, source in table_keys(refdata):
+        found.setdefault(text, source)
+    return found
+
+
+def main(argv):
+    refdata = pathlib.Path(argv[1] if len(argv) > 1 else "assets/refdata")
+    try:
+        keys = required_keys(refdata)
+    except TableError as error:
+        print(error, file=sys.stderr)
+        return 1
+    for text, source in keys.items():
+        print(f"{text}\t{source}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
