@@ -1,0 +1,65 @@
+#include "engine/scene/Component.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+
+namespace tf {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ != nullptr && owner_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) {
+        return;
+    }
+    enabled_ = enabled;
+    if (owner_ == nullptr || !owner_->activeInHierarchy()) {
+        return;
+    }
+    if (enabled) {
+        owner_->RunAwakeAndEnable(*this);
+    } else {
+        owner_->RunDisable(*this);
+    }
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine, std::string_view name) {
+    RoutineScheduler* routines = RoutineScheduler::Current();
+    if (routines == nullptr) {
+        LogError("StartCoroutine: no routine scheduler is running");
+        return {};
+    }
+    if (owner_ == nullptr || !owner_->activeInHierarchy()) {
+        // As in a game engine: an inactive object cannot start routines.
+        LogWarning("StartCoroutine: the object is inactive; the routine is not started");
+        return {};
+    }
+    return routines->Start(this, std::move(routine), std::string(name));
+}
+
+void Component::StopCoroutine(RoutineHandle handle) {
+    if (auto* routines = RoutineScheduler::Current()) {
+        routines->Stop(handle);
+    }
+}
+
+void Component::StopCoroutine(std::string_view name) {
+    if (auto* routines = RoutineScheduler::Current()) {
+        routines->Stop(this, name);
+    }
+}
+
+void Component::StopAllCoroutines() {
+    if (auto* routines = RoutineScheduler::Current()) {
+        routines->StopAll(this);
+    }
+}
+
+}  // namespace tf

@@ -1,0 +1,231 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+
+namespace tf {
+namespace {
+Scene* g_current = nullptr;
+}
+
+Scene::Scene() {
+    if (g_current == nullptr) {
+        g_current = this;
+    }
+}
+
+Scene::~Scene() {
+    DestroyAll();
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+Scene* Scene::Current() {
+    return g_current;
+}
+void Scene::SetCurrent(Scene* scene) {
+    g_current = scene;
+}
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    std::unique_ptr<GameObject> go(new GameObject(*this, std::move(name)));
+    GameObject* raw = go.get();
+    if (parent != nullptr) {
+        parent->children_.push_back(std::move(go));
+        raw->parent_ = parent;
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
+    } else {
+        roots_.push_back(std::move(go));
+    }
+    return raw;
+}
+
+GameObject* Scene::GetRoot(int index) const {
+    if (index < 0 || index >= rootCount()) {
+        return nullptr;
+    }
+    return roots_[static_cast<std::size_t>(index)].get();
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& root : roots_) {
+        if (root->name() == first) {
+            if (slash == std::string_view::npos) {
+                return root.get();
+            }
+            if (GameObject* found = root->Find(path.substr(slash + 1))) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+int Scene::ObjectCount() const {
+    int count = 0;
+    for (const auto& root : roots_) {
+        root->ForEachInTree([&](GameObject&) { ++count; });
+    }
+    return count;
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (object == nullptr || object->destroyPending_) {
+        return;
+    }
+    object->ForEachInTree([](GameObject& go) { go.destroyPending_ = true; });
+    pendingDestroy_.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (component == nullptr || component->destroyPending_) {
+        return;
+    }
+    component->destroyPending_ = true;
+    pendingDestroyComponents_.push_back(component);
+}
+
+void Scene::DestroyNow(GameObject* object) {
+    // Disable callbacks children first (the reverse of enabling), then OnDestroy likewise.
+    std::vector<GameObject*> tree;
+    object->ForEachInTree([&](GameObject& go) { tree.push_back(&go); });
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        GameObject& go = **it;
+        go.destroyPending_ = true;
+        for (std::size_t i = go.components_.size(); i-- > 0;) {
+            Component& c = *go.components_[i];
+            go.RunDisable(c);
+            if (auto* routines = RoutineScheduler::Current()) {
+                routines->StopAll(&c);
+            }
+        }
+    }
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        GameObject& go = **it;
+        for (std::size_t i = go.components_.size(); i-- > 0;) {
+            Component& c = *go.components_[i];
+            if (c.awoken_) {
+                c.awoken_ = false;
+                c.OnDestroy();
+            }
+        }
+    }
+    object->DetachFromParent().reset();
+}
+
+void Scene::DestroyImmediate(GameObject* object) {
+    if (object != nullptr) {
+        DestroyNow(object);
+    }
+}
+
+void Scene::DestroyAll() {
+    FlushDestroyed();
+    while (!roots_.empty()) {
+        DestroyNow(roots_.back().get());
+    }
+    pendingStart_.clear();
+}
+
+void Scene::RunStarts() {
+    // Index loop: a Start may add components, which queue their own Start behind.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i].get();
+        if (c == nullptr || c->started_ || c->destroyPending_) {
+            continue;
+        }
+        if (!c->isActiveAndEnabled()) {
+            continue;  // starts when it is next enabled
+        }
+        c->started_ = true;
+        c->Start();
+    }
+    pendingStart_.clear();
+}
+
+template <class F>
+void Scene::CollectTickList(F&& wants) {
+    tickList_.clear();
+    for (const auto& root : roots_) {
+        root->ForEachInTree(
+            [&](GameObject& go) {
+                for (const auto& c : go.components_) {
+                    if (c->enabledCalled_ && c->started_ && !c->destroyPending_ && wants(*c)) {
+                        tickList_.push_back(c.get());
+                    }
+                }
+            },
+            false);
+    }
+}
+
+void Scene::RunUpdate() {
+    CollectTickList([](Component&) { return true; });
+    for (std::size_t i = 0; i < tickList_.size(); ++i) {
+        Component* c = tickList_[i];
+        if (c->isActiveAndEnabled() && !c->destroyPending_) {
+            c->Update();
+        }
+    }
+}
+
+void Scene::RunLateUpdate() {
+    CollectTickList([](Component&) { return true; });
+    for (std::size_t i = 0; i < tickList_.size(); ++i) {
+        Component* c = tickList_[i];
+        if (c->isActiveAndEnabled() && !c->destroyPending_) {
+            c->LateUpdate();
+        }
+    }
+}
+
+void Scene::RunFixedUpdate() {
+    CollectTickList([](Component&) { return true; });
+    for (std::size_t i = 0; i < tickList_.size(); ++i) {
+        Component* c = tickList_[i];
+        if (c->isActiveAndEnabled() && !c->destroyPending_) {
+            c->FixedUpdate();
+        }
+    }
+}
+
+void Scene::FlushDestroyed() {
+    // OnDestroy may destroy more: loop until nothing is pending.
+    while (!pendingDestroyComponents_.empty() || !pendingDestroy_.empty()) {
+        auto components = std::move(pendingDestroyComponents_);
+        pendingDestroyComponents_.clear();
+        for (auto& h : components) {
+            Component* c = h.get();
+            if (c == nullptr) {
+                continue;
+            }
+            GameObject& go = c->gameObject();
+            go.RunDisable(*c);
+            if (auto* routines = RoutineScheduler::Current()) {
+                routines->StopAll(c);
+            }
+            if (c->awoken_) {
+                c->awoken_ = false;
+                c->OnDestroy();
+            }
+            for (auto it = go.components_.begin(); it != go.components_.end(); ++it) {
+                if (it->get() == c) {
+                    go.components_.erase(it);
+                    break;
+                }
+            }
+        }
+        auto objects = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto& h : objects) {
+            if (GameObject* go = h.get()) {
+                DestroyNow(go);
+            }
+        }
+    }
+}
+
+}  // namespace tf
