@@ -29,6 +29,8 @@ ALLOWED_SAME = {
     "OK": {"DE", "FR", "ID", "IT", "PT"},
     "Max": {"DE", "FR", "IT"},
     "Train": {"FR"},
+    "Missions": {"FR"},
+    "Shop": {"DE"},
     "min": {"DE", "ES", "FR", "IT", "PT"},
 }
 
@@ -115,7 +117,8 @@ def check_coverage(table_text, refdata):
         return [str(error)]
     keys = {key for _, key, _, _ in rows}
     return [
-        f"not translated: {text!r} (from {source})"
+        f"not translated: {text!r} (from {source}); add a row to language.txt, "
+        "see docs/localization.md"
         for text, source in required.items()
         if text not in keys
     ]
