@@ -8,3 +8,13 @@ function(timberflow_sources out dir)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
+
+# Components register themselves for content from their own source files; nothing else may
+# reference such a file, so executables take the layer libraries whole.
+function(timberflow_link_whole target)
+  set(files "")
+  foreach(lib ${ARGN})
+    list(APPEND files "$<TARGET_FILE:${lib}>")
+  endforeach()
+  target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
+endfunction()

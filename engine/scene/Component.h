@@ -27,6 +27,7 @@ class Component : public Object {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    bool destroyPending() const { return destroyPending_; }
 
     // Routines run once per frame after Update, while this component's object is active.
     RoutineHandle StartCoroutine(Routine routine, std::string_view name = {});
