@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "game/core/LocalSave.h"
+#include "game/core/Serialization.h"
+#include "support/TempDir.h"
+
+namespace {
+
+enum class TaskKind { SignInDay, BestScore };
+std::string_view EnumName(TaskKind t) {
+    return t == TaskKind::SignInDay ? "SignInDay" : "BestScore";
+}
+
+class LocalSaveTest : public ::testing::Test {
+  protected:
+    void SetUp() override { tf::Prefs().Open(dir_.Path()); }
+    void TearDown() override { tf::Prefs().Close(); }
+    tf::test::TempDir dir_;
+};
+
+using game::LocalSave;
+
+TEST_F(LocalSaveTest, BoolIsTrueOnlyForOne) {
+    EXPECT_TRUE(LocalSave::GetBool("Absent", true));
+    EXPECT_FALSE(LocalSave::GetBool("Absent", false));
+    for (const auto& [stored, expected] :
+         std::vector<std::pair<int, bool>>{{1, true}, {0, false}, {2, false}, {-1, false}}) {
+        LocalSave::SetInt("OpenSound", stored);
+        EXPECT_EQ(LocalSave::GetBool("OpenSound", true), expected) << stored;
+    }
+    LocalSave::SetBool("OpenMusic", true);
+    EXPECT_EQ(LocalSave::GetInt("OpenMusic"), 1);
+}
+
+TEST_F(LocalSaveTest, EnumKeysAreStoredUnderTheValueName) {
+    LocalSave::SetInt(TaskKind::SignInDay, 4);
+    EXPECT_EQ(LocalSave::GetInt("SignInDay"), 4);
+    EXPECT_EQ(LocalSave::GetInt(TaskKind::BestScore, 9), 9);
+}
+
+TEST_F(LocalSaveTest, MoneyIsWholeNumberTextInPlainDigits) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case& c : std::vector<Case>{{12.6, "13"},
+                                           {12.5, "13"},
+                                           {12.4, "12"},
+                                           {0.0, "0"},
+                                           {-0.4, "0"},
+                                           {-2.5, "-3"},
+                                           {123456789012345678.0, "123456789012345680"},
+                                           {1e30, "1000000000000000019884624838656"}}) {
+        EXPECT_EQ(LocalSave::FormatMoney(c.value), c.text) << c.value;
+    }
+    EXPECT_EQ(LocalSave::FormatMoney(1e30).size(), 31u);
+
+    LocalSave::SetMoney("Gold", 12.6);
+    EXPECT_EQ(LocalSave::GetString("Gold"), "13");
+    EXPECT_EQ(LocalSave::GetMoney("Gold"), 13.0);
+    LocalSave::SetMoney("Gold", 1e30);
+    EXPECT_EQ(LocalSave::GetMoney("Gold"), 1e30);
+    EXPECT_EQ(LocalSave::GetMoney("Diamond", 7.0), 7.0);
+}
+
+TEST_F(LocalSaveTest, NonFiniteMoneyIsNeverStoredAndBadTextReadsAsZero) {
+    LocalSave::SetMoney("Gold", 50.0);
+    tf::LogCapture log;
+    LocalSave::SetMoney("Gold", std::numeric_limits<double>::infinity());
+    LocalSave::SetMoney("Gold", std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(LocalSave::GetString("Gold"), "50");
+    LocalSave::SetString("Gold", "12abc");
+    EXPECT_EQ(LocalSave::GetMoney("Gold", 5.0), 0.0);
+    EXPECT_EQ(log.CountAt(tf::LogLevel::Error), 3);
+}
+
+TEST_F(LocalSaveTest, ListsRoundTripAndDamagedTextGivesAnEmptyList) {
+    LocalSave::SetList<int>("Ids", {3, 1, 2});
+    EXPECT_EQ(LocalSave::GetString("Ids"), R"({"target":[3,1,2]})");
+    EXPECT_EQ(LocalSave::GetList<int>("Ids"), (std::vector<int>{3, 1, 2}));
+    EXPECT_TRUE(LocalSave::GetList<int>("Absent").empty());
+    LocalSave::SetString("Empty", "");
+    EXPECT_TRUE(LocalSave::GetList<int>("Empty").empty());
+
+    for (const char* bad : {"{\"target\":[1,", "[1,2]", R"({"target":["a"]})", "null"}) {
+        LocalSave::SetString("Bad", bad);
+        tf::LogCapture log;
+        EXPECT_TRUE(LocalSave::GetList<int>("Bad").empty()) << bad;
+        EXPECT_EQ(log.CountAt(tf::LogLevel::Error), 1) << bad;
+    }
+}
+
+TEST(Serialization, DictionaryPairsKeysWithValuesAndDropsTheSurplus) {
+    const auto dic = game::SerializationDic<std::string, int>::FromJson(
+        nlohmann::json::parse(R"({"keys":["a","b","c"],"values":[1,2]})"));
+    EXPECT_EQ(dic.Count(), 2);
+    EXPECT_EQ(*dic.TryGet("b"), 2);
+    EXPECT_EQ(dic.TryGet("c"), nullptr);
+
+    game::SerializationDic<std::string, int> d;
+    d["z"] = 1;
+    d.Add("a", 2);
+    EXPECT_FALSE(d.Add("a", 3));
+    d["z"] = 4;
+    EXPECT_EQ(d.ToJson().dump(), R"({"keys":["z","a"],"values":[4,2]})");
+    EXPECT_TRUE(d.Remove("z"));
+    EXPECT_EQ(d.ToDictionary(), (std::map<std::string, int>{{"a", 2}}));
+}
+
+}  // namespace
