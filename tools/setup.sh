@@ -15,7 +15,7 @@ PACKAGES=(
   # headless GL for end-to-end tests and screenshots
   libegl1 libegl-mesa0 libgl1-mesa-dri xvfb xauth
   # content generators (sprites, sounds)
-  python3 python3-pil python3-numpy
+  python3 python3-pil python3-numpy vorbis-tools fonts-dejavu-core
 )
 
 missing=()

@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Checks the shipped interface atlas and sounds (standard library only, runs as a ctest).
+
+- assets/Atlas/UI.json matches assets/Atlas/UI.png: same size, power-of-two sides up to 4096,
+  every sprite rectangle inside the image, no two rectangles overlapping, sane 9-slice borders;
+- every name listed in tools/sprite_names.txt is in the index;
+- every sound clip the game plays exists under assets/Sound/ as a non-empty OGG file.
+"""
+import json
+import pathlib
+import struct
+import sys
+
+SOUND_CLIPS = (
+    "SFX_UI_Button_Click_Open_1",
+    "SFX_Cash_Register_Buy_Click_1",
+    "SFX_Powerup_Rich_1",
+    "SFX_Powerup_Crystal_1",
+    "SFX_SpinWheel_Start_1",
+    "SFX_UI_Button_Click_Settings_Switch_2",
+    "Casual Game Music 19",
+)
+MAX_SIDE = 4096
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if len(head) < 24 or head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        raise ValueError(f"{path} is not a PNG file")
+    return struct.unpack(">II", head[16:24])
+
+
+def is_pow2(v):
+    return v > 0 and v & (v - 1) == 0
+
+
+def check_rect(name, s, width, height):
+    errors = []
+    keys = ("x", "y", "w", "h")
+    if not all(isinstance(s.get(k), int) for k in keys):
+        return [f"sprite {name}: x, y, w and h must be integers"]
+    x, y, w, h = (s[k] for k in keys)
+    if w <= 0 or h <= 0 or x < 0 or y < 0 or x + w > width or y + h > height:
+        errors.append(f"sprite {name}: rectangle {x},{y} {w}x{h} is not inside the {width}x{height} image")
+    border = s.get("border")
+    if not (isinstance(border, list) and len(border) == 4 and all(isinstance(b, int) and b >= 0 for b in border)):
+        errors.append(f"sprite {name}: border must be four non-negative integers [left, bottom, right, top]")
+    elif border[0] + border[2] > w or border[1] + border[3] > h:
+        errors.append(f"sprite {name}: border {border} is larger than the sprite {w}x{h}")
+    return errors
+
+
+def overlaps(sprites):
+    rects = sorted((s["x"], s["y"], s["x"] + s["w"], s["y"] + s["h"], n) for n, s in sprites.items())
+    found = []
+    for i, a in enumerate(rects):
+        for b in rects[i + 1:]:
+            if b[0] >= a[2]:
+                break
+            if b[1] < a[3] and a[1] < b[3]:
+                found.append(f"sprites {a[4]} and {b[4]} overlap")
+    return found
+
+
+def required_names(path):
+    names = []
+    for line in path.read_text(encoding="utf-8").splitlines():
+        line = line.strip()
+        if line and not line.startswith("#"):
+            names.append(line)
+    return names
+
+
+def check_atlas(root):
+    atlas_dir = root / "assets" / "Atlas"
+    try:
+        index = json.loads((atlas_dir / "UI.json").read_text(encoding="utf-8"))
+        width, height = png_size(atlas_dir / index.get("image", ""))
+    except (OSError, ValueError) as e:
+        return [f"atlas: {e}"]
+    errors = []
+    if (index.get("width"), index.get("height")) != (width, height):
+        errors.append(f"atlas: index says {index.get('width')}x{index.get('height')}, image is {width}x{height}")
+    if not (is_pow2(width) and is_pow2(height) and width <= MAX_SIDE and height <= MAX_SIDE):
+        errors.append(f"atlas: {width}x{height} is not power-of-two sides of at most {MAX_SIDE}")
+    sprites = index.get("sprites", {})
+    valid = {}
+    for name, s in sprites.items():
+        problems = check_rect(name, s, width, height)
+        errors += problems
+        if not problems:
+            valid[name] = s
+    errors += overlaps(valid)
+    for name in required_names(root / "tools" / "sprite_names.txt"):
+        if name not in sprites:
+            errors.append(f"atlas: required sprite {name} is missing")
+    return errors
+
+
+def check_sounds(root):
+    errors = []
+    for clip in SOUND_CLIPS:
+        path = root / "assets" / "Sound" / f"{clip}.ogg"
+        try:
+            data = path.read_bytes()[:4]
+        except OSError:
+            errors.append(f"sound: {path.relative_to(root)} is missing")
+            continue
+        if data != b"OggS":
+            errors.append(f"sound: {path.relative_to(root)} is empty or not an OGG file")
+    return errors
+
+
+def main(argv):
+    root = pathlib.Path(argv[1] if len(argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
+    errors = check_atlas(root) + check_sounds(root)
+    for e in errors:
+        print(e)
+    if not errors:
+        print("assets_check: atlas and sounds are consistent")
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,164 @@
+#!/usr/bin/python3
+"""Draws every interface sprite and packs them into the atlas "UI".
+
+Writes assets/Atlas/UI.png (power-of-two, at most 4096 x 4096, every sprite with 2 px of
+padding filled by repeating its edge pixels) and assets/Atlas/UI.json:
+
+    {"image": "UI.png", "width": W, "height": H,
+     "sprites": {"name": {"x": .., "y": .., "w": .., "h": .., "border": [left, bottom, right, top]}}}
+
+x and y count from the top-left of the image; border holds the 9-slice insets in pixels.
+Deterministic: the same code gives the same bytes. Needs numpy and PIL.
+
+    /usr/bin/python3 tools/gen_atlas.py                        # atlas and index
+    /usr/bin/python3 tools/gen_atlas.py --sheet /tmp/sheet.png # also a labelled contact sheet
+    /usr/bin/python3 tools/gen_atlas.py --only coin_02 Axe_1 --sheet /tmp/s.png  # just a look
+    /usr/bin/python3 tools/gen_atlas.py --list                 # names and descriptions
+"""
+import argparse
+import json
+import multiprocessing
+import pathlib
+import sys
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFont
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from atlas import draw  # noqa: E402
+from atlas.catalog import CATALOG  # noqa: E402
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+OUT_DIR = ROOT / "assets" / "Atlas"
+PAD = 2
+MAX_SIDE = 4096
+
+
+def render(name):
+    w, h, _, _, fn = CATALOG[name]
+    cv = draw.Canvas(w, h)
+    fn(cv)
+    return name, np.asarray(cv.image())
+
+
+def render_all(names, jobs):
+    if jobs <= 1:
+        return dict(map(render, names))
+    with multiprocessing.get_context("fork").Pool(jobs) as pool:
+        return dict(pool.map(render, names, chunksize=4))
+
+
+def shelf_pack(sizes, width):
+    """Tallest first, left to right in rows; returns placements and the used height."""
+    order = sorted(sizes, key=lambda n: (-sizes[n][1], -sizes[n][0], n))
+    x = y = row_h = 0
+    spots = {}
+    for n in order:
+        w, h = sizes[n][0] + 2 * PAD, sizes[n][1] + 2 * PAD
+        if w > width:
+            return None, None
+        if x + w > width:
+            x, y, row_h = 0, y + row_h, 0
+        spots[n] = (x, y)
+        x += w
+        row_h = max(row_h, h)
+    return spots, y + row_h
+
+
+def pow2(v):
+    p = 1
+    while p < v:
+        p *= 2
+    return p
+
+
+def pack(sizes):
+    best = None
+    side = 64
+    while side <= MAX_SIDE:
+        spots, used = shelf_pack(sizes, side)
+        if spots is not None:
+            height = pow2(used)
+            key = (side * height, max(side, height))
+            if height <= MAX_SIDE and (best is None or key < (best[0] * best[1], max(best[0], best[1]))):
+                best = (side, height, spots)
+        side *= 2
+    if best is None:
+        raise SystemExit("gen_atlas: the sprites do not fit in 4096 x 4096")
+    return best
+
+
+def build_atlas(images):
+    sizes = {n: (img.shape[1], img.shape[0]) for n, img in images.items()}
+    width, height, spots = pack(sizes)
+    atlas = np.zeros((height, width, 4), np.uint8)
+    index = {}
+    for name in sorted(images):
+        img = images[name]
+        x, y = spots[name]
+        padded = np.pad(img, ((PAD, PAD), (PAD, PAD), (0, 0)), mode="edge")
+        atlas[y:y + padded.shape[0], x:x + padded.shape[1]] = padded
+        w, h, border, _, _ = CATALOG[name]
+        index[name] = {"x": x + PAD, "y": y + PAD, "w": w, "h": h, "border": border}
+    return Image.fromarray(atlas, "RGBA"), {"image": "UI.png", "width": width, "height": height, "sprites": index}
+
+
+def contact_sheet(images, path):
+    cell, label_h, cols = 168, 22, 10
+    names = list(images)
+    rows = (len(names) + cols - 1) // cols
+    sheet = Image.new("RGBA", (cols * cell, rows * (cell + label_h)), (255, 255, 255, 255))
+    d = ImageDraw.Draw(sheet)
+    font = ImageFont.truetype(draw.FONT_PATH, 11)
+    for i, name in enumerate(names):
+        cx, cy = (i % cols) * cell, (i // cols) * (cell + label_h)
+        for k in range(0, cell, 12):
+            for j in range(0, cell, 12):
+                if (k // 12 + j // 12) % 2:
+                    d.rectangle([cx + k, cy + j, cx + k + 11, cy + j + 11], fill=(226, 232, 240, 255))
+                else:
+                    d.rectangle([cx + k, cy + j, cx + k + 11, cy + j + 11], fill=(196, 210, 224, 255))
+        img = Image.fromarray(images[name], "RGBA")
+        scale = min(1.0, (cell - 8) / max(img.size))
+        if scale < 1:
+            img = img.resize((max(1, int(img.width * scale)), max(1, int(img.height * scale))), Image.LANCZOS)
+        sheet.alpha_composite(img, (cx + (cell - img.width) // 2, cy + (cell - img.height) // 2))
+        d.text((cx + cell // 2, cy + cell + label_h // 2), name, fill=(30, 30, 40, 255), font=font, anchor="mm")
+    sheet.save(path)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--out", type=pathlib.Path, default=OUT_DIR)
+    parser.add_argument("--sheet", type=pathlib.Path, help="also write a labelled contact sheet here")
+    parser.add_argument("--only", nargs="+", help="render just these sprites (no atlas is written)")
+    parser.add_argument("--list", action="store_true", help="print every sprite as a Markdown table row")
+    parser.add_argument("--jobs", type=int, default=min(8, multiprocessing.cpu_count()))
+    args = parser.parse_args()
+    if args.list:
+        print("| name | size | border | picture |\n|---|---|---|---|")
+        for name, (w, h, border, desc, _) in CATALOG.items():
+            shown = "" if border == [0, 0, 0, 0] else str(border)
+            print(f"| `{name}` | {w}x{h} | {shown} | {desc} |")
+        return 0
+    names = args.only or list(CATALOG)
+    unknown = [n for n in names if n not in CATALOG]
+    if unknown:
+        print(f"gen_atlas: unknown sprite(s): {' '.join(unknown)}", file=sys.stderr)
+        return 1
+    images = render_all(names, args.jobs)
+    images = {n: images[n] for n in names}
+    if args.sheet:
+        contact_sheet(images, args.sheet)
+    if args.only:
+        return 0
+    atlas, index = build_atlas(images)
+    args.out.mkdir(parents=True, exist_ok=True)
+    atlas.save(args.out / "UI.png", optimize=True)
+    (args.out / "UI.json").write_text(json.dumps(index, indent=1, sort_keys=True) + "\n")
+    print(f"gen_atlas: {len(images)} sprites in {index['width']} x {index['height']}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
