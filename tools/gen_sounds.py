@@ -381,7 +381,7 @@ def write_wav(path, samples):
 
 
 def encode(wav_path, ogg_path, quality):
-    subprocess.run(["oggenc", "-Q", "-q", str(quality), "-o", str(ogg_path), str(wav_path)], check=True)
+    subprocess.run(["oggenc", "-Q", "-q", str(quality), "--serial", "19", "-o", str(ogg_path), str(wav_path)], check=True)
 
 
 def report(name, samples):
