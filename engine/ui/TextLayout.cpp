@@ -70,7 +70,8 @@ TextLayout TextLayout::Build(std::string_view utf8, const TextStyle& style,
 
 TextLayout TextLayout::Build(const RichText& text, const TextStyle& style,
                              const IFontMetrics& metrics) {
-    float size = std::max(style.size, 0.0f);
+    // A broken size from data (negative, NaN, infinite) lays out nothing visible, never garbage.
+    float size = std::isfinite(style.size) && style.size > 0.0f ? style.size : 0.0f;
     Attempt attempt = TryAt(text, style, size, metrics);
     if (style.bestFit) {
         const float floor = std::min(std::max(style.minSize, 1.0f), size);

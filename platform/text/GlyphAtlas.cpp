@@ -95,6 +95,11 @@ AtlasEntry GlyphAtlas::Glyph(FontSlot slot, char32_t cp, int pixelSize) {
     if (const auto it = glyphs_.find(key); it != glyphs_.end()) {
         return it->second;
     }
+    if (!shaper_.Provides(slot, cp) && !tf::IsBreakSpace(cp) && cp >= 0x20) {
+        // Logged once per size: the entry is cached like any other.
+        LogWarning(fmt::format("Text: no font has U+{:04X}; it shows as a box",
+                               static_cast<uint32_t>(cp)));
+    }
     const AtlasEntry entry =
         Store(shaper_.RenderGlyph(slot, cp, pixelSize), metrics_.Advance(cp, 1.0f));
     glyphs_.emplace(key, entry);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/ui/FixedWidthFontMetrics.h"
 #include "engine/ui/Utf8.h"
 
@@ -109,6 +112,21 @@ TEST(TextLayout, EmptyTextHasNoRunsAndInvalidBytesStillShow) {
     const auto broken = tf::TextLayout::Build("ok\xFF", Box(0, 0), kMetrics);
     ASSERT_EQ(broken.runs.size(), 1u);
     EXPECT_EQ(broken.runs[0].text, U"ok\uFFFD");
+}
+
+TEST(TextLayout, BrokenSizesLayOutNothingVisible) {
+    for (const float size :
+         {-5.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        tf::TextStyle style = Box(50, 20);
+        style.size = size;
+        style.bestFit = true;
+        const auto layout = tf::TextLayout::Build("Collect all gold", style, kMetrics);
+        EXPECT_EQ(layout.size, 0.0f);
+        EXPECT_EQ(layout.width, 0.0f);
+        for (const auto& run : layout.runs) {
+            EXPECT_TRUE(std::isfinite(run.x) && std::isfinite(run.baseline));
+        }
+    }
 }
 
 TEST(TextLayout, UsesTheActiveMetricsByDefault) {

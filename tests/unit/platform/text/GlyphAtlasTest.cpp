@@ -107,7 +107,7 @@ TEST_F(Atlas, StartsOverWhenFullAtItsLargest) {
     EXPECT_EQ(dirty->width, 64);
 }
 
-TEST_F(Atlas, OversizedOrEmptyInputDrawsNothingWithoutCrashing) {
+TEST_F(Atlas, OversizedMissingOrEmptyInputIsHandled) {
     GlyphAtlas tiny(*shaper, *metrics, 32, 32);
     std::vector<TextQuad> quads;
     tf::LogCapture log;
@@ -119,6 +119,9 @@ TEST_F(Atlas, OversizedOrEmptyInputDrawsNothingWithoutCrashing) {
     EXPECT_EQ(quads.size(), 1u);
     EXPECT_EQ(log.Count("does not fit"), 1);
     EXPECT_EQ(tiny.Epoch(), epoch);  // what it held is still there
+    quads.clear();
+    tiny.AppendQuads(MakeRun(U"\U0001F332\U0001F332", 12), 1.0f, quads);  // in neither font
+    EXPECT_EQ(log.Count("no font has U+1F332"), 1);
     quads.clear();
     tiny.AppendQuads(MakeRun(U"", 20), 1.0f, quads);
     tiny.AppendQuads(MakeRun(U"a", 0), 1.0f, quads);
