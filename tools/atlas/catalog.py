@@ -181,3 +181,91 @@ icon("icon_gear", "a gear", ic.gear)
 icon("icon_pine", "a pine tree", ic.pine)
 add("spin_wheel", 384, 384, "the big prize wheel of the spin window", lambda cv: ic.spin_wheel(Pen(cv, 192, 192, 376)))
 icon("spin_pointer", "red pointer above the prize wheel", ic.pointer, size=96)
+
+# ---------------------------------------------------------------- pictures named by the design tables
+
+
+def boost_icon(text, colour):
+    def draw(p):
+        p.obj([(p.circle(50, 50, 44), colour, {"gloss": True})])
+        ic.bolt(p.sub(50, 40, 64), "yellow")
+        p.label(text, 50, 74, 30 if len(text) <= 3 else (24 if len(text) <= 4 else 20), "white", 2.8)
+    return draw
+
+
+for mult, colour in (("x2", "green"), ("x4", "teal"), ("x5", "blue"), ("x10", "purple"), ("x20", "pink"),
+                     ("x50", "orange"), ("x100", "red"), ("x500", "gold"), ("x1000", "diamond")):
+    icon(f"boost_{mult}", f"boost {mult}: lightning on a {colour} badge", boost_icon(mult.upper().replace("X", "x"), colour))
+
+SKIN_LIGHT, SKIN_TAN, SKIN_DARK = (255, 214, 176), (232, 176, 128), (150, 96, 62)
+MANAGERS = [
+    ("ceo_1", "Martha Greene, the sawmill owner: grey bun and glasses",
+     dict(hair=(214, 214, 224), style=2, suit="green", tie=None, bg="leaf", extras=("glasses",))),
+    ("ceo_2", "Oscar Birch, the foreman: hard hat and clipboard",
+     dict(hair="bark", suit="orange", tie=None, bg="orange", beard="bark", extras=(ic.hard_hat, ic.clipboard_prop))),
+    ("ceo_3", "Ingrid Larsen, the planner: blond braid",
+     dict(hair=(250, 210, 110), style=3, suit="blue", tie=None, bg="sky")),
+    ("ceo_4", "Samuel Okafor, the night shift: lantern",
+     dict(skin=SKIN_DARK, hair=(40, 30, 30), suit="navy", tie="gold", bg="purple", extras=(ic.lantern_prop,))),
+    ("ceo_5", "Lucia Moreno, the trader: long dark hair, sharp suit",
+     dict(skin=SKIN_TAN, hair=(60, 36, 30), style=4, suit="dark", tie="red", bg="red")),
+    ("ceo_6", "Henrik Dahl, the old crane operator: cap and white beard",
+     dict(hair=(236, 236, 240), suit="yellow", tie=None, bg="gold", beard=(236, 236, 240), extras=(ic.cap,))),
+    ("ceo_7", "Grace Whitfield, the engineer: goggles",
+     dict(hair=(214, 90, 40), style=1, suit="teal", tie=None, bg="teal", extras=(ic.goggles,))),
+    ("ceo_8", "Kenji Watanabe, the master carpenter: pencil behind the ear",
+     dict(skin=SKIN_LIGHT, hair=(30, 30, 40), suit="wood", tie=None, bg="wood_light", extras=(ic.pencil_ear,))),
+    ("ceo_9", "Amara Osei, river logistics: headset",
+     dict(skin=SKIN_DARK, hair=(30, 24, 24), style=2, suit="red", tie=None, bg="pink", extras=(ic.headset,))),
+    ("ceo_10", "Viktor Petrov, the timber baron: top hat and moustache",
+     dict(hair=(80, 60, 50), suit="dark", tie="gold", bg="navy", extras=(ic.top_hat, ic.moustache))),
+]
+for name, desc, kw in MANAGERS:
+    icon(name, f"manager portrait: {desc}", ic.portrait, pad=1.0, **kw)
+
+
+def research_tile(epic, layers):
+    def draw(cv):
+        from . import draw as dr
+        w = cv.w
+        tile = cv.rrect(5, 5, w - 5, w - 5, 24)
+        base = "purple" if epic else "blue"
+        cv.paint(dr.dilate(tile, 3.5), "outline")
+        if epic:
+            cv.paint(dr.dilate(tile, 2.5), "gold")
+            cv.paint(tile, dr.darker("gold", 0.35))
+            tile = cv.rrect(11, 11, w - 11, w - 11, 19)
+        cv.vgrad(tile, dr.lighter(base, 0.35), dr.darker(base, 0.1))
+        cv.paint(dr.top_edge(tile, 3), "white", 0.35)
+        base_pen = Pen(cv, w / 2, w / 2, w * 0.92)
+        for fn, x, y, box, kw in layers:
+            fn(base_pen.sub(x, y, box), **kw)
+        if epic:
+            for x, y, r in ((20, 20, 7), (w - 22, w - 26, 5)):
+                cv.paint(cv.poly(dr.star_pts(x, y, r, r * 0.35, 4, 0)), "white")
+    return draw
+
+
+RESEARCH = [
+    ("premiumwood", "premium wood: a glossy log", [(ic.shiny_log, 50, 50, 84, {})]),
+    ("roboticarm", "robotic arm: a crane claw holding a log", [(ic.claw, 50, 50, 84, {})]),
+    ("manufacturing", "efficient manufacturing: a cog with a chair", [(ic.cog_chair, 50, 50, 90, {})]),
+    ("materials", "building materials: stacked planks, price down", [(ic.planks, 44, 54, 76, {}), (ic.down_badge, 76, 28, 38, {})]),
+    ("autocollect", "auto collect: a coin magnet and a clock", [(ic.auto_collect, 44, 50, 78, {}), (ic.clock_badge, 76, 76, 36, {})]),
+    ("boost", "longer boosts: lightning and a clock", [(ic.bolt, 44, 48, 74, {}), (ic.clock_badge, 74, 74, 40, {})]),
+    ("cost", "cheaper research: a flask, price down", [(ic.flask, 44, 52, 74, {}), (ic.down_badge, 76, 28, 38, {})]),
+    ("treasure", "treasure finder: a chest and a magnifier", [(ic.chest, 42, 56, 70, {"treasure": True}), (ic.magnifier, 70, 40, 50, {})]),
+    ("freecash", "free cash: a flying banknote", [(ic.banknote, 50, 50, 86, {})]),
+]
+for key, desc, layers in RESEARCH:
+    add(f"research_{key}", 128, 128, f"research, common: {desc}", research_tile(False, layers))
+    add(f"epic_{key}", 128, 128, f"research, epic (gold frame): {desc}", research_tile(True, layers))
+
+for key, desc, fn, kw in (("research", "research flask", ic.flask, {}), ("achievement", "trophy", ic.trophy, {}),
+                          ("mission", "mission clipboard", ic.clipboard, {}), ("shop", "shopping cart", ic.cart, {}),
+                          ("treasure", "treasure chest", ic.chest, {"treasure": True}), ("spin", "prize wheel", ic.spin_wheel, {})):
+    def tip_draw(cv, fn=fn, kw=kw):
+        from . import ui as u
+        u.glow(cv, (255, 236, 150))
+        fn(Pen(cv, cv.w / 2, cv.h / 2, cv.w * 0.8), **kw)
+    add(f"tip_{key}", 160, 160, f"guide tip picture: {desc} on a warm glow", tip_draw)

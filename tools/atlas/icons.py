@@ -567,3 +567,144 @@ def sack(p, color="wood_light"):
     tie = p.rrect(36, 30, 64, 38, 3)
     p.obj([(body, color, {"gloss": True}), (tie, "red")])
     p.label("$", 50, 68, 32, "gold", 2.2, darker(color, 0.5))
+
+
+# ---------------------------------------------------------------- research and manager extras
+
+
+def claw(p, color="steel"):
+    cable = p.rect(47, 0, 53, 26)
+    hub = p.rrect(34, 22, 66, 40, 6)
+    left = p.poly([(38, 36), (46, 40), (34, 66), (40, 84), (30, 86), (22, 64)])
+    right = p.poly([(62, 36), (54, 40), (66, 66), (60, 84), (70, 86), (78, 64)])
+    logm = p.rrect(34, 62, 66, 80, 8)
+    p.obj([(cable, "dark", {"shade": False}), (logm, "wood"), (union(left, right), color), (hub, "orange", {"gloss": True})])
+
+
+def magnifier(p):
+    ring = p.ring(42, 42, 30, 22)
+    glass = p.circle(42, 42, 22)
+    handle = p.rrect(60, 58, 74, 98, 6, rot=-45, about=(64, 64))
+    p.obj([(handle, "wood_dark"), (ring, "steel", {"gloss": True})])
+    p.paint(glass, "sky", 0.45)
+    p.paint(p.ellipse(34, 32, 7, 4, rot=-35), "white", 0.8)
+
+
+def banknote(p, wings=True):
+    note = p.rrect(16, 30, 84, 70, 5, rot=-8)
+    parts = []
+    if wings:
+        wl = p.poly([(20, 46), (0, 26), (4, 44), (-2, 52), (16, 58)])
+        wr = p.poly([(80, 42), (100, 20), (97, 38), (102, 46), (84, 54)])
+        parts.append((union(wl, wr), "white"))
+    parts.append((note, "green"))
+    p.obj(parts)
+    p.paint(inter(p.ring(50, 50, 13, 10), note), darker("green", 0.3))
+    p.label("$", 50, 51, 22, lighter("green", 0.5), 1.6, darker("green", 0.45))
+
+
+def lantern(p):
+    glass = p.rrect(34, 34, 66, 80, 8)
+    cap = p.rrect(30, 26, 70, 38, 4)
+    base = p.rrect(30, 78, 70, 90, 4)
+    handle = p.arc(50, 24, 14, 180, 360, 5)
+    p.obj([(handle, "dark"), (glass, "yellow", {"gloss": True}), (cap, "red"), (base, "red")])
+    p.paint(p.ellipse(50, 58, 6, 10), "white", 0.8)
+
+
+def down_badge(p, color="green"):
+    arrow(p, color, rot=90)
+
+
+def clock_badge(p):
+    clock(p, "blue")
+
+
+def planks(p):
+    for i, y in enumerate((62, 46, 30)):
+        m = p.rrect(10 + i * 4, y, 90 - i * 4, y + 16, 4)
+        p.obj([(m, "wood_light" if i % 2 == 0 else "wood")], width=2.6, drop=(i == 0))
+
+
+def cog_chair(p):
+    gear(p.sub(42, 42, 72), "gray")
+    from .products import chair
+    chair(p.sub(66, 64, 56))
+
+
+def shiny_log(p):
+    log(p)
+    for x, y, r in ((30, 30, 8), (56, 24, 5)):
+        p.paint(p.star(x, y, r, r * 0.35, n=4, rot=0), "white")
+
+
+# ---------------------------------------------------------------- people (manager portraits)
+
+
+def portrait(p, skin="skin", hair="bark", style=0, suit="navy", tie="red", bg="blue", extras=(), beard=None):
+    """A manager head-and-shoulders on a round badge; extras are drawings laid on top."""
+    cv = p.cv
+    disc = p.circle(50, 50, 46)
+    p.paint(d.dilate(disc, p.w(3)), "outline")
+    cv.vgrad(disc, lighter(bg, 0.35), darker(bg, 0.05))
+    before_a, before_rgb = cv.a.copy(), cv.rgb.copy()
+    q = p.sub(50, 56, 84)
+    hair_back(q, hair, style)
+    person(q, skin=skin, hair=hair, suit=suit, tie=tie, style=style if style in (0, 1, 2) else 1, beard=beard,
+           glasses="glasses" in extras)
+    for e in extras:
+        if callable(e):
+            e(q)
+    keep = union(p.circle(50, 50, 46), p.rect(0, -50, 100, 50))
+    cv.a = before_a * (1 - keep) + cv.a * keep
+    cv.rgb = before_rgb * (1 - keep[..., None]) + cv.rgb * keep[..., None]
+    p.paint(p.ring(50, 50, 49, 45.5), "outline")
+    p.paint(p.ring(50, 50, 45.5, 43.5), lighter(bg, 0.55), 0.7)
+
+
+def hair_back(p, hair, style):
+    if style == 3:  # braid down one side
+        braid = union(*[p.circle(72 + i * 1.5, 50 + i * 9, 7 - i * 0.6) for i in range(5)])
+        p.obj([(braid, hair)], width=2.4, drop=False)
+    elif style == 4:  # long hair behind the shoulders
+        p.obj([(p.rrect(22, 28, 78, 76, 18), hair)], width=2.4, drop=False)
+    elif style == 5:  # bun on top
+        p.obj([(p.circle(50, 12, 11), hair)], width=2.4, drop=False)
+
+
+def cap(p, color="blue"):
+    crown = p.ellipse(50, 24, 25, 13)
+    peak = p.ellipse(34, 30, 18, 5, rot=-8)
+    p.obj([(crown, color, {"gloss": True}), (peak, darker(color, 0.2))], width=2.4, drop=False)
+
+
+def goggles(p):
+    band = p.rect(24, 24, 76, 30)
+    lenses = union(p.circle(40, 27, 8), p.circle(60, 27, 8))
+    p.obj([(band, "dark"), (lenses, "orange", {"gloss": True})], width=2.2, drop=False)
+
+
+def headset(p):
+    band = p.arc(50, 40, 27, 195, 345, 4)
+    cups = union(p.rrect(20, 36, 30, 54, 4), p.rrect(70, 36, 80, 54, 4))
+    mic = p.line([(26, 52), (34, 62), (42, 62)], 2.6)
+    p.obj([(band, "dark"), (cups, "red"), (mic, "dark", {"shade": False})], width=2.0, drop=False)
+
+
+def moustache(p, color="bark"):
+    m = union(p.ellipse(43, 52, 8, 3.5, rot=10), p.ellipse(57, 52, 8, 3.5, rot=-10))
+    p.obj([(m, color)], width=1.4, drop=False)
+
+
+def pencil_ear(p):
+    m = p.rrect(64, 20, 70, 44, 2, rot=30)
+    p.obj([(m, "yellow")], width=1.6, drop=False)
+
+
+def clipboard_prop(p):
+    clipboard(p.sub(78, 84, 30))
+
+
+def lantern_prop(p):
+    lantern(p.sub(80, 82, 30))
+
