@@ -87,6 +87,13 @@ TEST(TextLayout, BestFitShrinksUntilTheTextFits) {
     EXPECT_FLOAT_EQ(layout.runs[0].size, 10.0f);
 }
 
+TEST(TextLayout, BestFitFindsTheLargestFittingSizeFromAHugeStart) {
+    tf::TextStyle style = Box(60, 0);
+    style.size = 1e6f;
+    style.bestFit = true;
+    EXPECT_FLOAT_EQ(tf::TextLayout::Build("Verbesserung", style, kMetrics).size, 10.0f);
+}
+
 TEST(TextLayout, BestFitStopsAtTheMinimumAndReportsOverflow) {
     tf::TextStyle style = Box(20, 12);
     style.bestFit = true;
