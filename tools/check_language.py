@@ -38,6 +38,9 @@ PLACEHOLDER = re.compile(r"\{(\d+)(?::[^{}]*)?\}")
 COLOR_OPEN = re.compile(r"<color=(#[0-9A-Fa-f]{6}(?:[0-9A-Fa-f]{2})?)>")
 COLOR_CLOSE = "</color>"
 
+# Languages written in Latin script, which keep people's names as they are.
+LATIN_SCRIPT = {"DE", "ES", "FR", "ID", "IT", "PT", "TR", "VI"}
+
 # A cell of these columns must contain at least one character of the script.
 SCRIPTS = {
     "CN": re.compile(r"[\u4e00-\u9fff]"),
@@ -61,7 +64,7 @@ def colors(text):
     return sorted(m.group(1).upper() for m in COLOR_OPEN.finditer(text)), text.count(COLOR_CLOSE)
 
 
-def check_cell(key, language, cell):
+def check_cell(key, language, cell, is_name=False):
     """Problems of one translation, as texts."""
     if cell == "":
         return ["translation is blank"]
@@ -76,7 +79,8 @@ def check_cell(key, language, cell):
         problems.append("has a brace that is not part of a {n} placeholder")
     if colors(cell) != colors(key):
         problems.append("colour tags differ from the key's")
-    if cell == key and language not in ALLOWED_SAME.get(key, ()):
+    same_allowed = ALLOWED_SAME.get(key, set()) | (LATIN_SCRIPT if is_name else set())
+    if cell == key and language not in same_allowed:
         problems.append("is the English key unchanged")
     script = SCRIPTS.get(language)
     if script and language_keys.HAS_LETTER.search(cell) and not script.search(cell):
@@ -84,8 +88,8 @@ def check_cell(key, language, cell):
     return problems
 
 
-def check_table(text):
-    """All problems of the table text, as texts."""
+def check_table(text, names=frozenset()):
+    """All problems of the table text, as texts; names are keys that are people's names."""
     errors = []
     try:
         columns, rows, problems = language_keys.parse_table(text, "language.txt")
@@ -104,7 +108,7 @@ def check_table(text):
         if len(pieces) != len(COLUMNS):
             errors.append(f"{where}: {len(pieces)} cells, expected {len(COLUMNS)} (a tab missing or extra?)")
         for language in LANGUAGES:
-            for problem in check_cell(key, language, cells[language]):
+            for problem in check_cell(key, language, cells[language], key in names):
                 errors.append(f"{where}: {language} of {key!r} {problem}")
     return errors
 
@@ -134,7 +138,12 @@ def main(argv):
         print(f"{path}: missing")
         return 1
     text = path.read_text(encoding="utf-8")
-    errors = check_table(text) + check_coverage(text, refdata)
+    try:
+        names = language_keys.proper_names(refdata)
+    except language_keys.TableError as error:
+        print(error)
+        return 1
+    errors = check_table(text, names) + check_coverage(text, refdata)
     for error in errors:
         print(error)
     print(f"language check: {text.count(chr(10))} line(s), {len(errors)} problem(s)")

@@ -82,13 +82,18 @@ CODE_TEXTS = [
 # Reference-table columns whose cells are shown to the player (file name -> columns).
 DISPLAY_COLUMNS = {
     "achievement": ["Desc"],
-    "ceo": ["Name", "Desc"],
+    "ceo": ["Name", "Desc", "BuildingName"],
     "ceoskill": ["Desc"],
     "mission": ["Desc"],
     "shop": ["Desc"],
     "tipgift": ["Desc"],
     "tipguide": ["Desc"],
     "upgrade": ["Name", "Desc"],
+}
+
+# Columns holding people's names: Latin-script languages keep them as written.
+PROPER_NAME_COLUMNS = {
+    "ceo": ["Name"],
 }
 
 HAS_LETTER = re.compile(r"[^\W\d_]")
@@ -148,9 +153,9 @@ def read_table(path):
     return parse_table(path.read_text(encoding="utf-8"), path.name)
 
 
-def table_keys(refdata):
+def table_keys(refdata, columns_by_table=None):
     """Yields (text, source) for every display cell of the other tables."""
-    for table, wanted in DISPLAY_COLUMNS.items():
+    for table, wanted in (columns_by_table or DISPLAY_COLUMNS).items():
         path = refdata / f"{table}.txt"
         if not path.exists():
             continue
@@ -162,6 +167,11 @@ def table_keys(refdata):
                 text = cells[column]
                 if HAS_LETTER.search(text):
                     yield text, f"{table}.txt:{number} {column}"
+
+
+def proper_names(refdata):
+    """The keys that are people's names."""
+    return {text for text, _ in table_keys(refdata, PROPER_NAME_COLUMNS)}
 
 
 def required_keys(refdata):
