@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
 
 namespace tf {
 namespace {
@@ -10,7 +11,9 @@ Engine* g_engine = nullptr;
 }
 
 Engine::Engine()
-    : routines_(std::make_unique<RoutineScheduler>()), scene_(std::make_unique<Scene>()) {
+    : routines_(std::make_unique<RoutineScheduler>()),
+      scene_(std::make_unique<Scene>()),
+      tweens_(std::make_unique<TweenManager>()) {
     Time::Reset();
     Scene::SetCurrent(scene_.get());
     if (g_engine == nullptr) {
@@ -20,6 +23,7 @@ Engine::Engine()
 
 Engine::~Engine() {
     // Objects go first (their OnDestroy may stop routines), then the routines.
+    tweens_->KillAll();
     scene_->DestroyAll();
     routines_->StopEverything();
     if (Scene::Current() == scene_.get()) {
@@ -100,6 +104,7 @@ void Engine::Step(double realSeconds) {
     t.time = frameTime_;
     scene_->RunStarts();
     scene_->RunUpdate();
+    tweens_->Update(static_cast<float>(scaled), static_cast<float>(unscaled));
     RunHooks(FramePhase::AfterUpdate);
     routines_->Tick(t.time, t.unscaledTime);
     scene_->RunLateUpdate();

@@ -10,6 +10,7 @@
 namespace tf {
 
 class Scene;
+class TweenManager;
 
 // Where a subsystem's hook runs within a frame.
 enum class FramePhase {
@@ -35,6 +36,7 @@ class Engine {
 
     Scene& scene() { return *scene_; }
     RoutineScheduler& routines() { return *routines_; }
+    TweenManager& tweens() { return *tweens_; }
 
     // Runs one frame that took `realSeconds` of wall time.
     void Step(double realSeconds);
@@ -60,6 +62,7 @@ class Engine {
 
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<TweenManager> tweens_;
     std::vector<HookEntry> hooks_;
     int nextHookId_ = 1;
     double fixedAccumulator_ = 0.0;
