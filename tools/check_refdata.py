@@ -381,6 +381,37 @@ def check_upgrade(t, errors):
                f"{where}: Desc needs the effect placeholder {{0}}")
 
 
+CEO_MAX_LEVEL = 5
+# Upgrade prices are multiplied by 1 + managers + research; at zero or below an upgrade would
+# pay the player. Keep the factor at or above this even with everything at its maximum.
+MIN_PRICE_FACTOR = 0.2
+
+
+def check_limits(ceo, skill, upgrade, errors):
+    add = {row["Index"]: (row["CEOSkillType"], row["Add"] or 0.0) for row in skill.rows}
+    by_type = {}
+    for row in ceo.rows:
+        for piece in (row["Skills"] or "").split(","):
+            kind, value = add.get(parse_int(piece.strip()), (None, 0.0))
+            by_type[kind] = by_type.get(kind, 0.0) + value * CEO_MAX_LEVEL
+    research = {}
+    for row in upgrade.rows:
+        if row["Profit"] is not None and row["Max"] is not None:
+            kind = row["ProfitType"]
+            research[kind] = research.get(kind, 0.0) + row["Profit"] * row["Max"]
+    materials = min(research.get("QualityBuildingMaterials", 0.0), 0.0)
+    for kind in ("UpgradePrice1", "UpgradePrice2"):
+        factor = 1 + min(by_type.get(kind, 0.0), 0.0) + materials
+        expect(errors, factor >= MIN_PRICE_FACTOR,
+               f"ceoskill/upgrade: with every manager and research at its top, the {kind} "
+               f"price factor falls to {factor:.2f} (keep it >= {MIN_PRICE_FACTOR})")
+    discount = research.get("ResearchCost", 0.0)
+    expect(errors, discount <= 1 - MIN_PRICE_FACTOR,
+           f"upgrade: ResearchCost at its top takes {discount:.2f} off research prices")
+    for kind in ("Profits",):
+        expect(errors, by_type.get(kind, 0.0) >= 0, "ceoskill: Profits must not go negative")
+
+
 def check_shop(t, boost, errors):
     boost_ids = set(boost.values("Index"))
     for row in t.rows:
@@ -456,6 +487,7 @@ def main(argv):
         check_mission(tables["mission"], errors)
         check_achievement(tables["achievement"], errors)
         check_upgrade(tables["upgrade"], errors)
+        check_limits(tables["ceo"], tables["ceoskill"], tables["upgrade"], errors)
         check_shop(tables["shop"], tables["boost"], errors)
         check_spin(tables["spin"], errors)
         check_tips(tables["tipgift"], tables["tipguide"], errors)
