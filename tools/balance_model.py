@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Pacing model of the economy, computed from the design tables.
 
-Usage: balance_model.py [REFDATA_DIR] [--worlds N] [--world1]
+Usage: balance_model.py [REFDATA_DIR] [--worlds N] [--world1] [--update-doc]
+
+--update-doc rewrites the results block of docs/balance.md (next to REFDATA_DIR's assets/).
 
 It implements the station price, profit and action-time formulas, the common research price
 and the achievement conditions exactly as the game computes them (single-precision steps
@@ -304,6 +306,8 @@ class Player:
             if self.wait_for(price):
                 self.buy(price, action)
         self.completed[self.world.id] = self.time
+        if self.world.id == 1:
+            self.first_world_achievements = set(self.world.achieved)
 
     def move_on(self):
         nxt = self.world.id + 1
@@ -352,17 +356,60 @@ def report(player, last_world, out=sys.stdout):
               f"complete {hms(done):>10}  in world {hms(length):>9}", file=out)
 
 
+DOC_BEGIN = "<!-- model results: written by tools/balance_model.py --update-doc -->"
+DOC_END = "<!-- end of model results -->"
+
+
+def results_markdown(player, last_world):
+    """The results block of docs/balance.md."""
+    lines = [DOC_BEGIN, "", "World 1:", "", "| Station | Unlock price | Opens at |",
+             "|---|---|---|"]
+    for f in range(1, 11):
+        child = player.tables.station(1, f)["FloorChildType"]
+        price = unlock_price(player.tables, 1, f)
+        lines.append(f"| {f} {child} | {price:.3g} | {hms(player.opened[(1, f)])} |")
+    achieved = len(player.first_world_achievements)
+    lines += ["", f"World 1 is complete at {hms(player.completed[1])}, with "
+              f"{achieved} of {len(player.tables.achievement)} achievements claimed.", "",
+              "Every world (h:mm:ss of model time):", "",
+              "| World | Reached | Complete | Time in world |", "|---|---|---|---|"]
+    for world in range(1, last_world + 1):
+        reached, done = player.reached[world], player.completed[world]
+        lines.append(f"| {world} | {hms(reached)} | {hms(done)} | {hms(done - reached)} |")
+    lines += ["", DOC_END]
+    return "\n".join(lines)
+
+
+def doc_block(text):
+    """The results block of a document's text, or None."""
+    if DOC_BEGIN not in text or DOC_END not in text:
+        return None
+    start = text.index(DOC_BEGIN)
+    return text[start:text.index(DOC_END) + len(DOC_END)]
+
+
 def main(argv):
     args = [a for a in argv[1:] if not a.startswith("--")]
-    here = pathlib.Path(__file__).resolve().parent
-    refdata = pathlib.Path(args[0]) if args else here.parent / "assets" / "refdata"
     last_world = WORLDS
     if "--worlds" in argv:
         last_world = int(argv[argv.index("--worlds") + 1])
         args = [a for a in args if a != str(last_world)]
+    here = pathlib.Path(__file__).resolve().parent
+    refdata = pathlib.Path(args[0]) if args else here.parent / "assets" / "refdata"
     tables = Tables(refdata)
     player = Player(tables, last_world, log_world1="--world1" in argv)
     player.run()
+    if "--update-doc" in argv:
+        doc = refdata.resolve().parent.parent / "docs" / "balance.md"
+        text = doc.read_text(encoding="utf-8")
+        old = doc_block(text)
+        if old is None:
+            print(f"{doc}: no results block", file=sys.stderr)
+            return 1
+        doc.write_text(text.replace(old, results_markdown(player, last_world)),
+                       encoding="utf-8")
+        print(f"updated {doc}")
+        return 0
     report(player, last_world)
     if "--world1" in argv:
         print("World 1 purchases (time, kind, station or research id, price):")

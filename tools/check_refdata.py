@@ -8,8 +8,9 @@ data from line 3; empty lines skipped; the first cell is the key) and checks wha
 silently gets wrong on bad data: column names and order, cells that do not parse (the game reads
 them as 0 or the enum's first value without a word), unknown enum names, duplicate keys, row
 counts, the key rules that other code computes (scene key = 100 + world, floor key from world and
-station), the fixed station order, cross references between tables, and that every sprite name a
-cell uses is listed in docs/content-format-tables.md for the atlas.
+station), the fixed station order, cross references between tables, limits that keep prices
+positive, that every sprite name a cell uses is listed in docs/content-format-tables.md for the
+atlas, and that the results stated in docs/balance.md are what tools/balance_model.py gives.
 Prints one line per problem and exits 1 if there is any.
 """
 import pathlib
@@ -335,7 +336,13 @@ def check_ceo(ceo, skill, errors):
         expect(errors, row["Name"] and row["Desc"], f"{where}: Name and Desc are shown")
         # A non-zero building id prices the red-dot test differently from the hire button.
         expect(errors, row["BuildingID"] == 0, f"{where}: BuildingID must be 0")
-    expect(errors, skill_ids <= used, f"ceoskill: skills {sorted(skill_ids - used)} unused")
+    kinds = {row["Index"]: row["CEOSkillType"] for row in skill.rows}
+    for index in sorted(used & skill_ids):
+        expect(errors, kinds[index] not in UNREAD_SKILLS,
+               f"ceo: skill {index} ({kinds[index]}) has no effect in the game; no manager may "
+               "show it")
+    working = {index for index in skill_ids if kinds[index] not in UNREAD_SKILLS}
+    expect(errors, working <= used, f"ceoskill: skills {sorted(working - used)} unused")
 
 
 def check_mission(t, errors):
@@ -382,6 +389,8 @@ def check_upgrade(t, errors):
 
 
 CEO_MAX_LEVEL = 5
+# Manager skills that the game sums but never applies.
+UNREAD_SKILLS = {"AwayProfit", "FactorTime", "FloorTime"}
 # Upgrade prices are multiplied by 1 + managers + research; at zero or below an upgrade would
 # pay the player. Keep the factor at or above this even with everything at its maximum.
 MIN_PRICE_FACTOR = 0.2
@@ -461,6 +470,29 @@ def check_sprites(tables, doc, errors):
                    f"{name}.txt:{row['_line']}: sprite {sprite!r} is not listed in {doc.name}")
 
 
+def check_balance_doc(refdata, doc, errors):
+    """docs/balance.md states the model's results; they must be those of these tables."""
+    if not doc.exists():
+        errors.append(f"{doc}: missing")
+        return
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+    import balance_model
+
+    stated = balance_model.doc_block(doc.read_text(encoding="utf-8"))
+    if stated is None:
+        errors.append(f"{doc.name}: no model results block")
+        return
+    player = balance_model.Player(balance_model.Tables(refdata), balance_model.WORLDS)
+    try:
+        player.run()
+    except RuntimeError as error:
+        errors.append(f"balance model: {error}")
+        return
+    if stated != balance_model.results_markdown(player, balance_model.WORLDS):
+        errors.append(f"{doc.name}: results differ from the tables; run "
+                      "tools/balance_model.py --update-doc and review the pacing text")
+
+
 def main(argv):
     if len(argv) != 2:
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
@@ -491,8 +523,10 @@ def main(argv):
         check_shop(tables["shop"], tables["boost"], errors)
         check_spin(tables["spin"], errors)
         check_tips(tables["tipgift"], tables["tipguide"], errors)
-        check_sprites(tables, refdata.resolve().parent.parent / "docs" /
-                      "content-format-tables.md", errors)
+        docs = refdata.resolve().parent.parent / "docs"
+        check_sprites(tables, docs / "content-format-tables.md", errors)
+        if not errors:
+            check_balance_doc(refdata, docs / "balance.md", errors)
     for error in errors:
         print(error)
     if not errors:

@@ -100,6 +100,8 @@ BOOSTS = [  # BoostType, multiple, seconds per use
     ("Boost_x1000", 1000, 60),
 ]
 
+# Every skill kind has a row; the kinds the game does not apply yet (AwayProfit, FactorTime,
+# FloorTime) are given to no manager, so no portrait promises an effect that never happens.
 CEO_SKILLS = [  # Index, CEOSkillType, Desc, Add per manager level
     (1, "Profits", "Profit of every station {0}%", 0.05),
     (2, "Profits", "Profit of every station {0}%", 0.10),
@@ -126,13 +128,13 @@ CEOS = [  # Index, Name, Skills, Probability, Cost, Desc, BuildingName
      "Keeps the yard humming through the night while you sleep.", "Office"),
     (5, "Lucia Moreno", "2", 60, 15,
      "A sharp trader who sells every board at the best price.", "Office"),
-    (6, "Henrik Dahl", "5,10", 50, 20,
+    (6, "Henrik Dahl", "5,1", 50, 20,
      "An old crane operator who can lift a log with his eyes closed.", "Crane"),
-    (7, "Grace Whitfield", "7,11", 40, 20,
+    (7, "Grace Whitfield", "7,1", 40, 20,
      "An engineer who squeezes extra output from every machine.", "Workshop"),
     (8, "Kenji Watanabe", "3", 25, 25,
      "A master carpenter whose name alone doubles the price of a chair.", "Workshop"),
-    (9, "Amara Osei", "2,12", 25, 25,
+    (9, "Amara Osei", "2,8", 25, 25,
      "Runs the river like a clock, from the first tree to the last box.", "Logging Yard"),
     (10, "Viktor Petrov", "3,9", 15, 30,
      "A timber baron who turned one axe into an empire.", "Office"),
@@ -225,13 +227,13 @@ UPGRADES = [
 # Achievements: every row exists in every world; later worlds need more actions (the game adds
 # 10 % of the condition per world). ProductID 0 counts the actions of every station and pays
 # the logging yards. (Desc, ProductID, Condition, Profit, Difficulty)
-ACHIEVEMENT_TIERS = [
-    (100, 1.5), (500, 2.0), (2000, 2.5), (8000, 3.0), (30000, 4.0),
-]
+ACHIEVEMENT_PROFITS = [1.5, 2.0, 2.5, 3.0, 4.0]
+# Conditions follow how often each kind acts: all ten stations together about 3.4 actions a
+# second at level 25, the three cranes 0.8, the four workshop machines 1.5.
 ACHIEVEMENT_KINDS = [
-    (0, "Handle {0} logs in this world"),
-    (1, "Lift {0} logs with cranes"),
-    (2, "Make {0} products in the workshop"),
+    (0, "Handle {0} logs in this world", [150, 750, 3000, 12000, 40000]),
+    (1, "Lift {0} logs with cranes", [40, 200, 800, 3000, 10000]),
+    (2, "Make {0} products in the workshop", [80, 400, 1600, 6000, 20000]),
 ]
 
 
@@ -354,8 +356,8 @@ def mission_table():
 def achievement_table():
     rows = []
     index = 1
-    for product, desc in ACHIEVEMENT_KINDS:
-        for condition, profit in ACHIEVEMENT_TIERS:
+    for product, desc, conditions in ACHIEVEMENT_KINDS:
+        for condition, profit in zip(conditions, ACHIEVEMENT_PROFITS):
             rows.append((index, 0, "Product", desc, product, condition, float(profit), 1.0))
             index += 1
     return table(
