@@ -117,7 +117,7 @@ TEST_F(FifteenLanguages, WritesASampleImageWhenAsked) {
 void FifteenLanguages::WriteSample(const std::string& path) {
     const int width = 900;
     const float lineStep = kSize * 1.4f;
-    const int height = static_cast<int>(lineStep * (std::size(kLines) + 2));
+    const int height = static_cast<int>(lineStep * (std::size(kLines) + 10));
     SDL_Surface* image =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(image, nullptr);
@@ -138,12 +138,19 @@ void FifteenLanguages::WriteSample(const std::string& path) {
     }
     texts.push_back("<color=#00FF00>120</color>/300 <color=#FF8000>金币</color> ที่นี่");
     texts.push_back("Tiếng Việt (decomposed): Tie\xCC\x82\xCC\x81ng Vie\xCC\xA3\xCC\x82t");
+    // Wrapped and centred in a 560-unit box: Thai cut between clusters, Chinese anywhere.
+    texts.push_back("เก็บเงินทั้งหมดจากสถานีทุกแห่งแล้วอัปเกรดเครื่องจักร");
+    texts.push_back("收集所有工厂的金币，然后升级你的伐木场和起重机。");
+    float originY = 10.0f;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         tf::TextStyle style;
         style.size = kSize;
+        if (i >= std::size(kLines) + 2) {
+            style.width = 560.0f;
+            style.horizontal = tf::HorizontalAlign::Center;
+        }
         const auto layout = tf::TextLayout::Build(texts[i], style, *metrics);
         const float originX = 20.0f;
-        const float originY = 10.0f + lineStep * static_cast<float>(i);
         for (const TextQuad& q : QuadsOf(layout)) {
             const int tx0 = static_cast<int>(q.u0 * atlas->Width());
             const int ty0 = static_cast<int>(q.v0 * atlas->Height());
@@ -159,6 +166,7 @@ void FifteenLanguages::WriteSample(const std::string& path) {
                 }
             }
         }
+        originY += std::max(layout.height, lineStep);
     }
     EXPECT_EQ(IMG_SavePNG(image, path.c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(image);
