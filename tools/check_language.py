@@ -8,6 +8,7 @@
   no stray brace that would break formatting;
 * a translation is not a copy of the English key (except the few words that really are
   spelled the same, ALLOWED_SAME), and scripts match their column (Thai in TH, Hangul in KO...);
+* every character can be drawn by the game's fonts (checked when fontconfig finds them);
 * every text listed by language_keys.py (the code's texts and the display cells of the other
   tables) is a key of the table.
 
@@ -16,6 +17,8 @@ Usage: check_language.py REFDATA_DIR
 import collections
 import pathlib
 import re
+import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -50,6 +53,47 @@ SCRIPTS = {
     "RU": re.compile(r"[\u0400-\u04ff]"),
     "TH": re.compile(r"[\u0e00-\u0e7f]"),
 }
+
+
+# The game draws text with these font families (see docs/text.md).
+FONT_FAMILIES = ["WenQuanYi Micro Hei", "Loma"]
+
+
+def font_coverage():
+    """Code point ranges the game's fonts cover, or None when fontconfig or a font is missing."""
+    if not (shutil.which("fc-match") and shutil.which("fc-query")):
+        return None
+    ranges = []
+    for family in FONT_FAMILIES:
+        found = subprocess.run(
+            ["fc-match", "-f", "%{family}\t%{file}\t%{index}", family],
+            capture_output=True, text=True, check=False,
+        ).stdout.split("\t")
+        if len(found) != 3 or family not in found[0].split(","):
+            return None
+        charset = subprocess.run(
+            ["fc-query", "-i", found[2], "-f", "%{charset}", found[1]],
+            capture_output=True, text=True, check=False,
+        ).stdout.split()
+        for piece in charset:
+            first, _, last = piece.partition("-")
+            ranges.append((int(first, 16), int(last or first, 16)))
+    return ranges
+
+
+def missing_glyphs(rows, ranges):
+    """Problems for characters no font of the game can draw, one per character."""
+    problems = {}
+    for number, key, _, cells in rows:
+        for language in LANGUAGES:
+            for char in cells[language]:
+                code = ord(char)
+                if char not in problems and not any(a <= code <= b for a, b in ranges):
+                    problems[char] = (
+                        f"language.txt:{number}: {language} of {key!r} has U+{code:04X} "
+                        f"{char!r}, which no game font draws"
+                    )
+    return list(problems.values())
 
 
 def placeholders(text):
@@ -144,6 +188,11 @@ def main(argv):
         print(error)
         return 1
     errors = check_table(text, names) + check_coverage(text, refdata)
+    ranges = font_coverage()
+    if ranges is None:
+        print("note: fonts or fontconfig not found; characters not checked against the fonts")
+    elif not errors:
+        errors += missing_glyphs(language_keys.parse_table(text, "language.txt")[1], ranges)
     for error in errors:
         print(error)
     print(f"language check: {text.count(chr(10))} line(s), {len(errors)} problem(s)")

@@ -82,7 +82,7 @@ CODE_TEXTS = [
 # Reference-table columns whose cells are shown to the player (file name -> columns).
 DISPLAY_COLUMNS = {
     "achievement": ["Desc"],
-    "ceo": ["Name", "Desc", "BuildingName"],
+    "ceo": ["Name", "Desc"],
     "ceoskill": ["Desc"],
     "mission": ["Desc"],
     "shop": ["Desc"],
