@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 
@@ -15,6 +16,7 @@ Engine::Engine()
       scene_(std::make_unique<Scene>()),
       tweens_(std::make_unique<TweenManager>()) {
     Time::Reset();
+    Input::Reset();
     Scene::SetCurrent(scene_.get());
     if (g_engine == nullptr) {
         g_engine = this;
@@ -77,6 +79,7 @@ void Engine::Step(double realSeconds) {
     const double scaled = std::min(unscaled, maximumDeltaTime_) * t.timeScale;
     ++t.frameCount;
 
+    Input::BeginFrame();
     RunHooks(FramePhase::FrameStart);
 
     fixedAccumulator_ += scaled;
