@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefab/ComponentRegistry.h"
 #include "engine/prefab/FieldCodec.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -176,6 +177,18 @@ GameObject* detail::LoadObjectRef(const nlohmann::json& j, const ObjectResolver&
 PrefabLibrary& PrefabLibrary::Instance() {
     static PrefabLibrary library;
     return library;
+}
+
+PrefabLibrary::PrefabLibrary() { SetSource(nullptr); }
+
+void PrefabLibrary::SetSource(JsonSource source) {
+    // By default prefabs come from the shipped content; this loader logs its own missing line.
+    if (!source) {
+        source = [](std::string_view path) {
+            return Resources::LoadJson(path, MissingResource::Quiet);
+        };
+    }
+    source_ = std::move(source);
 }
 
 std::shared_ptr<const Prefab> PrefabLibrary::Load(std::string_view path) {

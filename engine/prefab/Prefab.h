@@ -50,10 +50,12 @@ class Prefab {
 class PrefabLibrary {
   public:
     static PrefabLibrary& Instance();
+    PrefabLibrary();
 
     // Where prefab JSON comes from (the resource loader in the game; tables in tests).
     using JsonSource = std::function<const nlohmann::json*(std::string_view path)>;
-    void SetSource(JsonSource source) { source_ = std::move(source); }
+    // nullptr restores the default: the shipped content through the resource loader.
+    void SetSource(JsonSource source);
 
     std::shared_ptr<const Prefab> Load(std::string_view path);
     // Parses without caching; `name` is used in log lines.
