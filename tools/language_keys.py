@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Lists every text the player can see, i.e. every key the language table must translate.
 
-Two sources:
+Three sources:
   * the fixed texts the game code puts on screen (CODE_TEXTS below; keep it in step with the
-    code when a new label, tip or format text is added), and
+    code when a new label, tip or format text is added),
+  * text literals handed straight to the localized text calls in game/ (TEXT_CALL below), and
   * the display-text cells of the other reference tables (DISPLAY_COLUMNS below), read from
     assets/refdata/*.txt, so the list follows the design data whenever it changes.
 
@@ -98,6 +99,13 @@ PROPER_NAME_COLUMNS = {
 
 HAS_LETTER = re.compile(r"[^\W\d_]")
 
+# A call that shows its text argument translated, with the string literals among its arguments.
+TEXT_CALL = re.compile(
+    r"\b(?:SetText|SetTextFormat|GetValue|GetValueParam|ShowTip)\s*\(([^;]*)"
+)
+TEXT_CALL_OWNERS = re.compile(r"\b(?:Util|RefLanguage|TipWindow|MsgTipWindow|QuillMsgTipWindow)\b")
+STRING_LITERAL = re.compile(r'(?<![A-Za-z0-9_])"((?:[^"\\]|\\.)*)"')
+
 
 class TableError(Exception):
     pass
@@ -169,6 +177,21 @@ def table_keys(refdata, columns_by_table=None):
                     yield text, f"{table}.txt:{number} {column}"
 
 
+def code_keys(game_dir):
+    """Yields (text, source) for literals passed to the localized text calls in game code."""
+    for path in sorted(game_dir.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            if not TEXT_CALL_OWNERS.search(line):
+                continue
+            for call in TEXT_CALL.finditer(line):
+                for literal in STRING_LITERAL.finditer(call.group(1)):
+                    text = bytes(literal.group(1), "utf-8").decode("unicode_escape")
+                    if HAS_LETTER.search(text):
+                        yield text, f"{path.relative_to(game_dir.parent)}:{number}"
+
+
 def proper_names(refdata):
     """The keys that are people's names."""
     return {text for text, _ in table_keys(refdata, PROPER_NAME_COLUMNS)}
@@ -179,6 +202,10 @@ def required_keys(refdata):
     found = {}
     for text in CODE_TEXTS:
         found.setdefault(text, "game code")
+    game_dir = refdata.resolve().parent.parent / "game"
+    if game_dir.is_dir():
+        for text, source in code_keys(game_dir):
+            found.setdefault(text, source)
     for text, source in table_keys(refdata):
         found.setdefault(text, source)
     return found
