@@ -1,14 +1,18 @@
-#include <CLI/CLI.hpp>
+#include <memory>
 
+#include "app/App.h"
+#include "app/NullBackend.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Timberflow, an idle lumber tycoon"};
-    bool headless = false;
-    int frames = -1;
-    cli.add_flag("--headless", headless, "Run on the null backend: no window, no audio");
-    cli.add_option("--frames", frames, "Run this many frames, then exit");
-    CLI11_PARSE(cli, argc, argv);
-    tf::Log("timberflow starting");
-    return 0;
+    int exitCode = 0;
+    auto options = ParseAppOptions(argc, argv, exitCode);
+    if (!options) {
+        return exitCode;
+    }
+    if (!options->headless) {
+        tf::LogWarning("No window backend in this build yet; running headless");
+    }
+    App app(std::move(*options), std::make_unique<NullBackend>());
+    return app.Run();
 }

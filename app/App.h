@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "app/Backend.h"
+
+// Runs the game: boots a session, steps frames until the frame count is reached, the backend
+// asks to quit or SIGINT / SIGTERM arrives, then runs the quit save point.
+class App {
+  public:
+    App(AppOptions options, std::unique_ptr<Backend> backend);
+    int Run();
+
+  private:
+    AppOptions options_;
+    std::unique_ptr<Backend> backend_;
+};

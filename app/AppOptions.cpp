@@ -1,0 +1,60 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <regex>
+
+std::filesystem::path DefaultSaveDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        return std::filesystem::path(xdg) / "timberflow";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "timberflow";
+    }
+    return std::filesystem::current_path() / "timberflow-save";
+}
+
+std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) {
+    AppOptions o;
+    CLI::App cli{"Timberflow, an idle lumber tycoon"};
+    std::string size;
+    std::uint64_t seed = 0;
+    cli.add_flag("--headless", o.headless, "Run on the null backend: no window, no audio");
+    cli.add_option("--frames", o.frames, "Run this many frames, then quit")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--fixed-dt", o.fixedDt, "Advance every frame by S seconds, as fast as possible")
+        ->check(CLI::Range(1e-6, 1.0));
+    cli.add_option("--save-dir", o.saveDir, "Folder of the save (default: the user data folder)");
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's random numbers");
+    cli.add_option("--input-script", o.inputScript, "Play timed pointer events from FILE")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--screenshot", o.screenshot, "Write a screenshot to FILE at the end");
+    cli.add_option("--dump-state", o.dumpState, "Write the game state as JSON to FILE at the end");
+    cli.add_option("--size", size, "Window size WxH (default 540x960)");
+    cli.add_option("--ads", o.ads, "Advertisements: instant, overlay or none")
+        ->check(CLI::IsMember({"instant", "overlay", "none"}));
+    cli.add_flag("--dev", o.dev, "Developer mode");
+    try {
+        cli.parse(argc, argv);
+        if (!size.empty()) {
+            static const std::regex pattern("([1-9][0-9]{1,4})x([1-9][0-9]{1,4})");
+            std::smatch m;
+            if (!std::regex_match(size, m, pattern)) {
+                throw CLI::ValidationError("--size", "expected WxH, for example 540x960");
+            }
+            o.width = std::stoi(m[1]);
+            o.height = std::stoi(m[2]);
+        }
+    } catch (const CLI::ParseError& e) {
+        exitCode = cli.exit(e);
+        return std::nullopt;
+    }
+    if (*seedOption) {
+        o.seed = seed;
+    }
+    if (o.saveDir.empty()) {
+        o.saveDir = DefaultSaveDir();
+    }
+    return o;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+struct AppOptions;
+
+// What the platform tells the app between frames.
+struct BackendEvents {
+    enum class Kind { Focus, Pause };
+    struct Lifecycle {
+        Kind kind;
+        bool value;  // focus gained / app paused
+    };
+    bool quitRequested = false;
+    std::vector<Lifecycle> lifecycle;
+};
+
+// The seam where the window, renderer and audio plug in. The headless build uses NullBackend.
+class Backend {
+  public:
+    virtual ~Backend() = default;
+    // Returns false when the backend cannot start (the app exits with an error).
+    virtual bool Start(const AppOptions& options) = 0;
+    virtual void PollEvents(BackendEvents& events) = 0;
+    // Draws the finished frame (after the engine's step).
+    virtual void Present() = 0;
+    // Whether Present waits for the display, so the app need not pace frames itself.
+    virtual bool PacesFrames() const = 0;
+    virtual void Stop() = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/Backend.h"
+
+// No window, no audio, no input: the game runs on the engine alone.
+class NullBackend : public Backend {
+  public:
+    bool Start(const AppOptions&) override { return true; }
+    void PollEvents(BackendEvents&) override {}
+    void Present() override {}
+    bool PacesFrames() const override { return false; }
+    void Stop() override {}
+};

@@ -1,0 +1,56 @@
+#include "game/core/BootOrder.h"
+
+#include "game/core/GameStateMgr.h"
+#include "game/core/ObjectPool.h"
+
+// Start-up order of the managers. Add a manager with one row, at its place in this order:
+//   LanguageMgr, TimeMgr, ObjectPool, RealTimeCutdown, ResetWorldMgr, ParticleMgr, TutorialMgr,
+//   SpinMgr, CEOMgr, AchievementMgr (InitDic, InitMsg), UpgradeMgr, MissionMgr, WorldMgr,
+//   FloorMgr, BoostMgr, GradeMgr, CurrencyMgr, TipMgr, ScoreMgr, TaskMgr, SignMgr, SettingsMgr,
+//   CameraManager, WorldViewMgr, FloorViewMgr, SceneAnimatorManager, WoodManager, NoAdsMgr,
+//   MyAdManager, ShopMgr, CoinManager, OfflineMgr, SceneAdItemMgr, MiniGameMgr (InitMsg).
+// Messages sent during one Init reach only the managers initialised before it.
+namespace game::boot {
+
+tf::Routine LoadReferenceTables() {
+    co_return;
+}
+
+std::span<const Step> InitLogicSteps() {
+    static constexpr Step steps[] = {
+        {"ObjectPool.Init", [] { ObjectPool::Instance().Init(); }},
+    };
+    return steps;
+}
+
+// Music ("Casual Game Music 19"), then WorldMgr.StartBattle.
+std::span<const Step> MainStateEntered() {
+    return {};
+}
+
+// FloorMgr.GetCurrentUnlockFloor() == 0 && WorldMgr.m_currentWorldID == 1, once both exist.
+bool WantsFirstRunCamera() {
+    return false;
+}
+
+// RealTimeCutdown.Save.
+std::span<const Step> BeforeSave() {
+    return {};
+}
+
+// OfflineMgr.OnPause.
+std::span<const PauseStep> OfflineClock() {
+    return {};
+}
+
+// TutorialMgr.EndGame.
+std::span<const Step> OnQuit() {
+    return {};
+}
+
+// SoundMgr.
+std::span<const LaunchComponent> LaunchComponents() {
+    return {};
+}
+
+}  // namespace game::boot

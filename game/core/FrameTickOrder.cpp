@@ -1,0 +1,21 @@
+#include "game/core/BootOrder.h"
+
+// The launch object's ticks. Per frame, in state Main only, in this order:
+//   SceneAdItemMgr.Updata, WorldMgr.Updata, then read the world speed multiplier
+//   (context.speed = WorldMgr.GetCurrentBoostSpeed()), TimeMgr.Update, BoostMgr.Update,
+//   FloorMgr.FloorBuildUpdate, TipMgr.Update, RealTimeCutdown.m_Update, CameraManager.Update,
+//   FloorViewMgr.Update(speed), WorldViewMgr.Update(speed), MiniGameMgr.Updata.
+// Fixed step, in every state: read the speed, then WorldViewMgr.FixedUpdate(speed), which must
+// cope with a world view that is not built yet.
+// Only the two view managers take the speed; the rest run on unscaled time.
+namespace game::boot {
+
+std::span<const TickStep> MainFrameTicks() {
+    return {};
+}
+
+std::span<const TickStep> FixedStepTicks() {
+    return {};
+}
+
+}  // namespace game::boot

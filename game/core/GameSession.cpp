@@ -1,0 +1,54 @@
+#include "game/core/GameSession.h"
+
+#include "engine/core/Time.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/resources/Resources.h"
+#include "game/core/Launch.h"
+
+namespace game {
+
+GameSession::GameSession(const Options& options) {
+    tf::Prefs().Open(options.saveDir);
+    engine_ = std::make_unique<tf::Engine>();
+    // The prefab loader reports a missing prefab in its own words.
+    tf::PrefabLibrary::Instance().SetSource([](std::string_view path) {
+        return tf::Resources::LoadJson(path, tf::MissingResource::Quiet);
+    });
+    Launch::Instance();
+}
+
+GameSession::~GameSession() {
+    engine_.reset();
+}
+
+void GameSession::Step(double seconds) {
+    engine_->Step(seconds);
+    tf::Prefs().Tick(tf::Time::unscaledTime());
+}
+
+void GameSession::Quit() {
+    if (Launch* l = launch()) {
+        l->OnApplicationQuit();
+    } else {
+        Launch::SaveData();
+    }
+}
+
+void GameSession::Focus(bool focus) {
+    if (Launch* l = launch()) {
+        l->OnApplicationFocus(focus);
+    }
+}
+
+void GameSession::Pause(bool paused) {
+    if (Launch* l = launch()) {
+        l->OnApplicationPause(paused);
+    }
+}
+
+Launch* GameSession::launch() const {
+    return Launch::Exists() ? Launch::Instance() : nullptr;
+}
+
+}  // namespace game

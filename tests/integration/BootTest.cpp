@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GameHarness.h"
+#include "game/core/GameStateMgr.h"
+#include "game/core/LocalSave.h"
+
+namespace {
+
+TEST(Boot, TheGameBootsToMainAndLogsItsStartLines) {
+    tf::test::GameHarness game;
+    ASSERT_TRUE(game.BootToMain());
+    EXPECT_EQ(game.log().Count(" Launch Awake Begin......"), 1);
+    EXPECT_EQ(game.log().Count(" QuillFrameWork Version:0.2.9"), 1);
+    EXPECT_EQ(game::GameStateMgr::Instance().preState, game::GameState::Loading);
+    game.StepSeconds(2.0);
+    EXPECT_EQ(game.log().CountAt(tf::LogLevel::Error), 0);
+}
+
+TEST(Boot, ProgressWrittenInOneRunIsThereInTheNext) {
+    tf::test::TempDir dir;
+    {
+        tf::test::GameHarness game(dir.Path());
+        ASSERT_TRUE(game.BootToMain());
+        game::LocalSave::SetMoney("Gold", 1234.4);
+        game.session().Quit();
+    }
+    tf::test::GameHarness game(dir.Path());
+    ASSERT_TRUE(game.BootToMain());
+    EXPECT_EQ(game::LocalSave::GetMoney("Gold"), 1234.0);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "GameHarness.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/resources/Resources.h"
+#include "game/core/GameStateMgr.h"
+#include "game/core/Singleton.h"
+
+namespace tf::test {
+
+GameHarness::GameHarness(std::filesystem::path saveDir) {
+    if (saveDir.empty()) {
+        temp_ = std::make_unique<TempDir>();
+        saveDir_ = temp_->Path() / "save";
+    } else {
+        saveDir_ = std::move(saveDir);
+    }
+    session_ = std::make_unique<game::GameSession>(game::GameSession::Options{saveDir_});
+}
+
+GameHarness::~GameHarness() {
+    session_.reset();
+    game::ResetAllSingletons();
+    tf::Prefs().Close();
+    tf::PrefabLibrary::Instance().ClearCache();
+    tf::Resources::ClearCache();
+    tf::Time::Reset();
+}
+
+void GameHarness::StepFrames(int frames, double seconds) {
+    for (int i = 0; i < frames; ++i) {
+        session_->Step(seconds);
+    }
+}
+
+void GameHarness::StepSeconds(double seconds, double frameSeconds) {
+    StepFrames(static_cast<int>(std::ceil(seconds / frameSeconds - 1e-9)), frameSeconds);
+}
+
+bool GameHarness::BootToMain(int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (game::GameStateMgr::Instance().curState == game::GameState::Main) {
+            return true;
+        }
+        session_->Step(kFrameSeconds);
+    }
+    return game::GameStateMgr::Instance().curState == game::GameState::Main;
+}
+
+}  // namespace tf::test
