@@ -34,6 +34,7 @@ ALLOWED_SAME = {
     "Train": {"FR"},
     "Missions": {"FR"},
     "Shop": {"DE"},
+    "No": {"ES", "IT"},
     "min": {"DE", "ES", "FR", "IT", "PT"},
 }
 
