@@ -21,6 +21,7 @@ included), and plays a model player through the worlds:
     first in that order (unlock, stations by FloorID, research by table order);
   * the player waits until the chosen purchase is affordable, re-choosing whenever a
     construction finishes or an achievement is reached (achievements are claimed at once);
+  * the time spent with nothing to buy (only a construction to wait for) is reported per world;
   * once all ten stations of the world are at level 25 the next purchase is the first station
     of the next world; the player keeps earning in the old world during its construction and
     moves when it opens. Gold carries over; common research starts again at level 0.
@@ -216,6 +217,8 @@ class Player:
         self.reached = {1: 0.0}
         self.completed = {}
         self.opened = {(1, 1): 0.0}
+        self.afforded = {(1, 1): 0.0}
+        self.idle = {}  # world -> seconds spent with nothing to buy (a construction running)
 
     def advance(self, seconds):
         rate = self.world.rate()
@@ -283,6 +286,7 @@ class Player:
         self.gold -= price
         kind, what = action
         if kind == "unlock":
+            self.afforded[(self.world.id, what)] = self.time
             seconds = build_time(self.tables, self.world.id, what)
             if seconds > 0:
                 self.world.building = (what, self.time + seconds)
@@ -300,7 +304,9 @@ class Player:
         while not self.world.complete():
             options = self.world.candidates()
             if not options:
+                start = self.time
                 self.wait_for(math.inf, self.world.building[1] if self.world.building else 0)
+                self.idle[self.world.id] = self.idle.get(self.world.id, 0.0) + self.time - start
                 continue
             _, _, price, action = min(options, key=lambda o: (o[0], o[1]))
             if self.wait_for(price):
@@ -315,6 +321,7 @@ class Player:
         while not self.wait_for(price):
             pass
         self.gold -= price
+        self.afforded[(nxt, 1)] = self.time
         self.advance(build_time(self.tables, nxt, 1))
         self.world = World(self.tables, nxt)
         self.world.level[1] = 1
@@ -352,8 +359,10 @@ def report(player, last_world, out=sys.stdout):
         reached = player.reached.get(world)
         done = player.completed.get(world)
         length = done - reached
+        idle = player.idle.get(world, 0.0)
         print(f"  world {world:2d}  reached {hms(reached):>10} ({days(reached):>7})  "
-              f"complete {hms(done):>10}  in world {hms(length):>9}", file=out)
+              f"complete {hms(done):>10}  in world {hms(length):>9}  idle {hms(idle):>8}",
+              file=out)
 
 
 DOC_BEGIN = "<!-- model results: written by tools/balance_model.py --update-doc -->"
@@ -362,20 +371,26 @@ DOC_END = "<!-- end of model results -->"
 
 def results_markdown(player, last_world):
     """The results block of docs/balance.md."""
-    lines = [DOC_BEGIN, "", "World 1:", "", "| Station | Unlock price | Opens at |",
-             "|---|---|---|"]
-    for f in range(1, 11):
-        child = player.tables.station(1, f)["FloorChildType"]
-        price = unlock_price(player.tables, 1, f)
-        lines.append(f"| {f} {child} | {price:.3g} | {hms(player.opened[(1, f)])} |")
+    lines = [DOC_BEGIN, "", "Stations of worlds 1 to 3 (bought = the unlock price is paid, opens ="
+             " its construction is done):", "",
+             "| World | Station | Unlock price | Bought at | Opens at |", "|---|---|---|---|---|"]
+    for world in range(1, min(3, last_world) + 1):
+        for f in range(1, 11):
+            child = player.tables.station(world, f)["FloorChildType"]
+            price = unlock_price(player.tables, world, f)
+            lines.append(f"| {world} | {f} {child} | {price:.3g} | "
+                         f"{hms(player.afforded[(world, f)])} | "
+                         f"{hms(player.opened[(world, f)])} |")
     achieved = len(player.first_world_achievements)
     lines += ["", f"World 1 is complete at {hms(player.completed[1])}, with "
               f"{achieved} of {len(player.tables.achievement)} achievements claimed.", "",
               "Every world (h:mm:ss of model time):", "",
-              "| World | Reached | Complete | Time in world |", "|---|---|---|---|"]
+              "| World | Reached | Complete | Time in world | Nothing to buy |",
+              "|---|---|---|---|---|"]
     for world in range(1, last_world + 1):
         reached, done = player.reached[world], player.completed[world]
-        lines.append(f"| {world} | {hms(reached)} | {hms(done)} | {hms(done - reached)} |")
+        lines.append(f"| {world} | {hms(reached)} | {hms(done)} | {hms(done - reached)} | "
+                     f"{hms(player.idle.get(world, 0.0))} |")
     lines += ["", DOC_END]
     return "\n".join(lines)
 

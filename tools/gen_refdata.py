@@ -50,10 +50,10 @@ def grind_rate(world, floor_id):
 
 # Construction seconds and the diamond price to finish at once, per FloorID: world 1 (the
 # tutorial world, whose first three stations must open instantly) and every later world.
-BUILD_SECONDS_WORLD1 = [0, 0, 0, 30, 60, 120, 180, 300, 420, 600]
-BUILD_SECONDS_LATER = [30, 60, 120, 180, 300, 420, 600, 900, 1200, 1800]
-BUILD_DIAMONDS_WORLD1 = [0, 0, 0, 1, 1, 2, 3, 4, 5, 6]
-BUILD_DIAMONDS_LATER = [1, 2, 3, 4, 5, 6, 8, 10, 12, 15]
+BUILD_SECONDS_WORLD1 = [0, 0, 0, 10, 20, 40, 60, 90, 120, 180]
+BUILD_SECONDS_LATER = [20, 40, 60, 90, 120, 180, 240, 300, 420, 600]
+BUILD_DIAMONDS_WORLD1 = [0, 0, 0, 1, 1, 1, 2, 2, 3, 4]
+BUILD_DIAMONDS_LATER = [1, 1, 2, 2, 3, 4, 5, 6, 8, 10]
 
 
 def build_seconds(world, floor_id):
@@ -187,23 +187,23 @@ TIP_GUIDES = [  # Index, TipGuideType, IconStr, Desc, TipGuildShowType, Time
 # (UpgradeType, Name, Icon, Desc, BaseCost, Profit per level, ProfitType, Max, GrindRate)
 UPGRADES = [
     ("Common", "Premium Wood", "research_premiumwood",
-     "Logging yard profit {0}", 500, 0.1, "PremiumWood", 25, 0.3),
+     "Logging yard profit {0}", 500, 0.1, "PremiumWood", 25, 0.5),
     ("Common", "Robotic Arms", "research_roboticarm",
-     "Crane profit {0}", 2000, 0.1, "EnhancedRoboticArm", 25, 0.3),
+     "Crane profit {0}", 2000, 0.1, "EnhancedRoboticArm", 25, 0.5),
     ("Common", "Lean Manufacturing", "research_manufacturing",
-     "Workshop machine profit {0}", 8000, 0.1, "EfficientManufacturing", 25, 0.3),
+     "Workshop machine profit {0}", 8000, 0.1, "EfficientManufacturing", 25, 0.5),
     ("Common", "Quality Materials", "research_materials",
-     "Station upgrade cost {0}", 5000, -0.01, "QualityBuildingMaterials", 20, 0.35),
+     "Station upgrade cost {0}", 5000, -0.01, "QualityBuildingMaterials", 20, 0.5),
     ("Common", "Long Auto Collect", "research_autocollect",
-     "Auto collect time {0}", 10000, 1, "AutoCollectTime", 10, 0.4),
+     "Auto collect time {0}", 10000, 1, "AutoCollectTime", 10, 0.6),
     ("Common", "Long Boost", "research_boost",
-     "Speed boost time {0}", 10000, 1, "BoostTime", 10, 0.4),
+     "Speed boost time {0}", 10000, 1, "BoostTime", 10, 0.6),
     ("Common", "Smart Research", "research_cost",
-     "Research cost {0}", 20000, 0.02, "ResearchCost", 10, 0.4),
+     "Research cost {0}", 20000, 0.02, "ResearchCost", 10, 0.6),
     ("Common", "Treasure Hunter", "research_treasure",
-     "Treasure value and frequency {0}", 3000, 0.1, "RareTreasure", 10, 0.35),
+     "Treasure value and frequency {0}", 3000, 0.1, "RareTreasure", 10, 0.5),
     ("Common", "Lucky Cash", "research_freecash",
-     "Free cash reward {0}", 3000, 0.1, "FreeCash", 20, 0.3),
+     "Free cash reward {0}", 3000, 0.1, "FreeCash", 20, 0.5),
     ("Epic", "Golden Axe", "epic_premiumwood",
      "Logging yard profit {0}", 20, 0.25, "PremiumWood", 10, 10),
     ("Epic", "Titan Cranes", "epic_roboticarm",
