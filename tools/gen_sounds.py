@@ -210,7 +210,6 @@ CHORDS = {
 SECTION_A = ["C", "G", "Am", "F", "C", "G", "F", "G"]
 SECTION_B = ["Am", "F", "C", "G", "Am", "F", "Dm", "G"]
 PROGRESSION = SECTION_A + SECTION_B + SECTION_A + SECTION_B
-SCALE = (0, 2, 4, 5, 7, 9, 11)
 
 
 def pluck(freq, seconds, rng, brightness=0.5, decay=0.996):
@@ -273,35 +272,38 @@ def hat(rng, open_hat=False):
     return noise * env_ad(len(noise), 0.0005, 0.04 if open_hat else 0.01)
 
 
-def compose_melody(rng):
-    """Per section, an 8-bar phrase: chord tones on strong beats, steps between them."""
-    phrases = {}
-    rhythms = [
-        [0, 1, 1.5, 2, 3],
-        [0, 0.5, 1, 2, 2.5, 3],
-        [0, 1.5, 2, 3, 3.5],
-        [0, 1, 2, 3],
-        [0, 0.5, 1.5, 2.5, 3],
-    ]
-    for name, chords in (("A", SECTION_A), ("B", SECTION_B)):
-        notes = []
-        current = 76
-        for bar, chord in enumerate(chords):
-            root, quality = CHORDS[chord]
-            chord_pcs = {(root + q) % 12 for q in quality}
-            pattern = rhythms[(bar * 3 + (name == "B")) % len(rhythms)] if bar % 4 != 3 else [0, 1, 2]
-            for k, beat in enumerate(pattern):
-                strong = beat in (0, 2)
-                candidates = [m for m in range(69, 88) if (m % 12) in (chord_pcs if strong else {(60 + s) % 12 for s in SCALE})]
-                weights = np.array([1.0 / (1 + abs(m - current)) ** 2 for m in candidates])
-                current = int(rng.choice(candidates, p=weights / weights.sum()))
-                nxt = pattern[k + 1] if k + 1 < len(pattern) else 4
-                notes.append((bar, beat, nxt - beat, current))
-        # Cadence: the phrase ends on a long chord tone of its last chord's tonic resolution.
-        bar, beat, _, _ = notes[-1]
-        notes[-1] = (bar, beat, 4 - beat, 79 if name == "A" else 74)
-        phrases[name] = notes
-    return phrases
+NOTE = {"C5": 72, "D5": 74, "E5": 76, "F5": 77, "G5": 79, "A5": 81, "B5": 83, "C6": 84, "D6": 86, "E6": 88}
+
+# The tune, bar by bar: (beat, length in beats, note). A answers itself over C G Am F;
+# B climbs over Am F and turns home over Dm G.
+MELODY = {
+    "A": [
+        [(0, 1, "E5"), (1, 0.5, "G5"), (1.5, 0.5, "A5"), (2, 1, "G5"), (3, 1, "E5")],
+        [(0, 1, "D5"), (1, 0.5, "G5"), (1.5, 0.5, "B5"), (2, 1.5, "D6"), (3.5, 0.5, "B5")],
+        [(0, 1, "C6"), (1, 0.5, "B5"), (1.5, 0.5, "A5"), (2, 1, "E5"), (3, 1, "A5")],
+        [(0, 1.5, "A5"), (1.5, 0.5, "G5"), (2, 2, "F5")],
+        [(0, 1, "E5"), (1, 0.5, "G5"), (1.5, 0.5, "A5"), (2, 1, "G5"), (3, 0.5, "C6"), (3.5, 0.5, "D6")],
+        [(0, 1, "E6"), (1, 0.5, "D6"), (1.5, 0.5, "B5"), (2, 1, "G5"), (3, 1, "B5")],
+        [(0, 1, "A5"), (1, 0.5, "C6"), (1.5, 0.5, "A5"), (2, 1, "F5"), (3, 1, "A5")],
+        [(0, 1.5, "G5"), (1.5, 0.5, "A5"), (2, 1, "B5"), (3, 1, "D6")],
+    ],
+    "B": [
+        [(0, 0.5, "A5"), (0.5, 0.5, "C6"), (1, 1, "E6"), (2, 0.5, "D6"), (2.5, 0.5, "C6"), (3, 1, "A5")],
+        [(0, 0.5, "A5"), (0.5, 0.5, "C6"), (1, 1, "C6"), (2, 1, "A5"), (3, 1, "F5")],
+        [(0, 1, "G5"), (1, 0.5, "E5"), (1.5, 0.5, "G5"), (2, 1, "C6"), (3, 1, "E6")],
+        [(0, 1.5, "D6"), (1.5, 0.5, "C6"), (2, 1, "B5"), (3, 1, "G5")],
+        [(0, 0.5, "A5"), (0.5, 0.5, "C6"), (1, 1, "E6"), (2, 0.5, "D6"), (2.5, 0.5, "C6"), (3, 1, "A5")],
+        [(0, 1, "C6"), (1, 0.5, "A5"), (1.5, 0.5, "C6"), (2, 2, "C6")],
+        [(0, 1, "D6"), (1, 0.5, "C6"), (1.5, 0.5, "A5"), (2, 1, "F5"), (3, 1, "A5")],
+        [(0, 1, "B5"), (1, 1, "D6"), (2, 2, "G5")],
+    ],
+}
+
+
+def compose_melody():
+    """The tune as (bar, beat, length, MIDI note) per section."""
+    return {name: [(bar, beat, dur, NOTE[n]) for bar, notes in enumerate(bars) for beat, dur, n in notes]
+            for name, bars in MELODY.items()}
 
 
 def render_music():
@@ -316,7 +318,7 @@ def render_music():
         place(right, sig, start, gain * np.sqrt(0.5 * (1 + pan)))
 
     drums_kick, drums_clap = kick(), clap(rng)
-    phrases = compose_melody(rng)
+    phrases = compose_melody()
     for bar, chord in enumerate(PROGRESSION):
         t0 = bar * BAR
         section = bar // 8

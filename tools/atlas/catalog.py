@@ -110,7 +110,8 @@ for n in range(1, 11):
 # ---------------------------------------------------------------- station pictures by child type and number
 
 for n in range(1, 6):
-    icon(f"Axe_{n}", f"axe logging yard, look {n}", ic.axe if n < 5 else ic.double_axe, **({"head": ic.TIER_METAL[n - 1]} if n < 5 else {"head": "diamond"}))
+    icon(f"Axe_{n}", f"axe logging yard, look {n}", ic.axe if n < 5 else ic.double_axe,
+         **({"head": ic.TIER_METAL[n - 1], "sparkle": n >= 3} if n < 5 else {"head": "diamond"}))
     icon(f"Chainsaws_{n}", f"saw logging yard, look {n}", ic.chainsaw, color=["orange", "green", "blue", "red", "gold"][n - 1], tier=n)
     icon(f"Gear_{n}", f"gear logging yard, look {n}", ic.sawblade, color=["steel", "bronze", "silver", "gold", "diamond"][n - 1],
          hub=["red", "blue", "green", "purple", "pink"][n - 1], teeth=12 + 2 * n)
@@ -266,6 +267,20 @@ for key, desc, fn, kw in (("research", "research flask", ic.flask, {}), ("achiev
                           ("treasure", "treasure chest", ic.chest, {"treasure": True}), ("spin", "prize wheel", ic.spin_wheel, {})):
     def tip_draw(cv, fn=fn, kw=kw):
         from . import ui as u
-        u.glow(cv, (255, 236, 150))
-        fn(Pen(cv, cv.w / 2, cv.h / 2, cv.w * 0.8), **kw)
-    add(f"tip_{key}", 160, 160, f"guide tip picture: {desc} on a warm glow", tip_draw)
+        u.rays(cv, (255, 214, 90))
+        fn(Pen(cv, cv.w / 2, cv.h / 2, cv.w * 0.66), **kw)
+    add(f"tip_{key}", 160, 160, f"guide tip picture: {desc} on golden rays", tip_draw)
+
+# ---------------------------------------------------------------- more interface symbols
+
+icon("icon_reset", "circular arrows (world reset, refresh)", ic.reset_arrows)
+icon("icon_hourglass", "hourglass (building time)", ic.hourglass)
+icon("icon_upgrade", "green bubble with an up arrow (upgrade hint)", ic.up_bubble)
+icon("icon_hint_upgrade", "green hint bubble over a station that can be upgraded", ic.up_bubble, size=96)
+icon("icon_hint_reset", "gold hint bubble with a star over a station that can be staged", ic.up_bubble, size=96, color="gold", symbol="star")
+icon("icon_home", "home", ic.home)
+icon("icon_minigame", "tree and axe (tree-chopping mini-game)", ic.minigame)
+icon("icon_x2", "'x2' badge (double income)", badge_text("x2", "orange"), size=96)
+icon("badge_free", "green 'FREE' sticker", badge_text("FREE", "green"), size=96, pad=1.0)
+icon("badge_ad", "red 'AD' sticker", badge_text("AD", "red"), size=72, pad=1.0)
+add("logo", 512, 256, "the game's name on a wooden sign (loading screen)", lambda cv: ic.logo(Pen(cv, 256, 128 + 20 * 5.04, 504)))

@@ -27,22 +27,22 @@ def coin_pile(p):
 
 
 def gem(p, color="diamond"):
-    outline = [(18, 38), (34, 18), (66, 18), (82, 38), (50, 88)]
+    outline = [(8, 36), (28, 12), (72, 12), (92, 36), (50, 92)]
     body = p.poly(outline)
     p.obj([(body, color, {"shade": False})])
     facets = [
-        ([(34, 18), (66, 18), (58, 38), (42, 38)], lighter(color, 0.45)),
-        ([(18, 38), (34, 18), (42, 38)], lighter(color, 0.2)),
-        ([(66, 18), (82, 38), (58, 38)], color),
-        ([(18, 38), (42, 38), (50, 88)], lighter(color, 0.1)),
-        ([(42, 38), (58, 38), (50, 88)], lighter(color, 0.3)),
-        ([(58, 38), (82, 38), (50, 88)], darker(color, 0.2)),
+        ([(28, 12), (72, 12), (62, 36), (38, 36)], lighter(color, 0.45)),
+        ([(8, 36), (28, 12), (38, 36)], lighter(color, 0.2)),
+        ([(72, 12), (92, 36), (62, 36)], color),
+        ([(8, 36), (38, 36), (50, 92)], lighter(color, 0.1)),
+        ([(38, 36), (62, 36), (50, 92)], lighter(color, 0.3)),
+        ([(62, 36), (92, 36), (50, 92)], darker(color, 0.2)),
     ]
     for pts, c in facets:
         m = p.poly(pts)
         p.paint(d.dilate(m, p.w(0.6)), darker(color, 0.35), 0.6)
         p.paint(m, c)
-    p.paint(p.poly([(38, 24), (46, 24), (40, 34), (33, 34)]), "white", 0.7)
+    p.paint(p.poly([(32, 18), (42, 18), (36, 32), (26, 32)]), "white", 0.7)
 
 
 def gem_pile(p):
@@ -109,11 +109,15 @@ def plank(p, color="wood_light"):
     p.paint(p.line([(22, 56), (78, 36)], 1.8), darker(color, 0.3), 0.6)
 
 
-def axe(p, head="steel", handle="wood"):
-    shaft = p.rrect(44, 14, 56, 94, 5, rot=25)
-    blade = p.poly([(46, 14), (80, 6), (88, 30), (80, 50), (50, 40)], rot=25, about=(50, 50))
-    edge = p.poly([(80, 6), (88, 30), (80, 50), (76, 46), (83, 30), (76, 10)], rot=25, about=(50, 50))
-    p.obj([(shaft, handle), (blade, head, {"gloss": True}), (edge, lighter(head, 0.55), {"edge": 0.6, "shade": False})])
+def axe(p, head="steel", handle="wood", sparkle=False):
+    shaft = p.line([(26, 92), (60, 10)], 11)
+    grip = p.line([(26, 92), (32, 78)], 12)
+    blade = p.poly([(50, 14), (58, 30), (90, 44), (96, 20), (88, 2), (60, 6)])
+    edge = p.poly([(88, 2), (96, 20), (90, 44), (85, 40), (90, 20), (84, 6)])
+    p.obj([(shaft, handle), (grip, darker(handle, 0.3)), (blade, head, {"gloss": True}), (edge, lighter(head, 0.6), {"edge": 0.6, "shade": False})])
+    if sparkle:
+        for x, y, r in ((84, 54, 7), (16, 30, 5)):
+            p.paint(p.star(x, y, r, r * 0.3, n=4, rot=0), "white")
 
 
 def double_axe(p, head="gold"):
@@ -128,7 +132,9 @@ def chainsaw(p, color="orange", tier=0):
     chain = sub(p.rrect(42, 37, 98, 63, 13), p.rrect(47, 43, 93, 57, 7))
     body = p.rrect(8, 30, 56, 76, 12)
     handle = p.arc(30, 34, 18, 180, 360, 8)
-    p.obj([(chain, "dark", {"shade": False}), (bar, "steel"), (handle, "dark"), (body, color, {"gloss": True})])
+    teeth = union(*[p.poly([(x, 37.5), (x + 3, 32), (x + 6, 37.5)]) for x in range(46, 92, 8)],
+                  *[p.poly([(x, 62.5), (x + 3, 68), (x + 6, 62.5)]) for x in range(46, 92, 8)])
+    p.obj([(union(chain, teeth), "dark", {"shade": False}), (bar, "steel"), (handle, "dark"), (body, color, {"gloss": True})])
     p.paint(p.rrect(16, 52, 44, 64, 4), darker(color, 0.35))
     for i in range(tier):
         p.paint(p.star(20 + i * 7, 44, 3.4, 1.6), "white", 0.9)
@@ -269,13 +275,13 @@ def magician(p):
 
 
 def hand(p, color="white"):
-    finger = p.rrect(40, 6, 56, 56, 8)
-    fist = p.rrect(30, 44, 78, 90, 16)
-    thumb = p.rrect(18, 50, 42, 66, 8, rot=-30)
-    knuckles = union(p.rrect(54, 40, 68, 60, 7), p.rrect(64, 46, 78, 64, 7))
-    cuff = p.rrect(34, 84, 76, 98, 4)
-    p.obj([(knuckles, color, {"shade": False}), (finger, color, {"shade": False}), (fist, color), (thumb, color, {"shade": False}),
-           (cuff, "blue")])
+    palm = p.rrect(30, 42, 74, 88, 14)
+    curled = [p.rrect(50, 42, 74, 56, 7), p.rrect(52, 54, 78, 68, 7), p.rrect(50, 66, 74, 80, 7)]
+    finger = p.rrect(36, 4, 52, 60, 8)
+    thumb = p.rrect(20, 52, 52, 66, 7, rot=-25)
+    cuff = p.rrect(32, 84, 72, 98, 4)
+    p.obj([(palm, color)] + [(c, color, {"shade": False}) for c in curled] +
+          [(finger, color, {"shade": False}), (thumb, color, {"shade": False}), (cuff, "blue")])
 
 
 def arrow(p, color="green", rot=0.0):
@@ -440,8 +446,9 @@ def spin_wheel(p, segments=8):
     for i in range(segments):
         a0, a1 = 360 * i / segments - 90, 360 * (i + 1) / segments - 90
         pts = [(50, 50)] + d.ellipse_pts(50, 50, 39, 39, 64, a0, a1)
-        p.paint(p.poly(pts), colors[i % len(colors)])
-        p.paint(p.poly([(50, 50)] + d.ellipse_pts(50, 50, 39, 39, 64, a0, a0 + (a1 - a0) * 0.5)), "white", 0.12)
+        c = colors[i % len(colors)]
+        cx, cy = p.pt(50, 50)
+        p.cv.rgrad(p.poly(pts), lighter(c, 0.35), darker(c, 0.08), cx, cy, p.w(39))
     for i in range(segments):
         a = math.radians(360 * i / segments - 90)
         p.paint(p.circle(50 + 43 * math.cos(a), 50 + 43 * math.sin(a), 2.6), "white")
@@ -708,3 +715,55 @@ def clipboard_prop(p):
 def lantern_prop(p):
     lantern(p.sub(80, 82, 30))
 
+
+
+# ---------------------------------------------------------------- more interface symbols
+
+
+def reset_arrows(p, color="blue"):
+    top = p.arc(50, 50, 32, 200, 340, 12)
+    bottom = p.arc(50, 50, 32, 20, 160, 12)
+    heads = union(p.poly([(78, 26), (92, 54), (66, 50)]), p.poly([(22, 74), (8, 46), (34, 50)]))
+    p.obj([(union(top, bottom, heads), color, {"gloss": True})])
+
+
+def hourglass(p):
+    frame = union(p.rrect(18, 4, 82, 16, 4), p.rrect(18, 84, 82, 96, 4))
+    glass = p.poly([(26, 16), (74, 16), (74, 24), (54, 50), (74, 76), (74, 84), (26, 84), (26, 76), (46, 50), (26, 24)])
+    p.obj([(glass, (220, 244, 255), {"shade": False}), (frame, "wood")])
+    sand = union(p.poly([(34, 26), (66, 26), (52, 44), (48, 44)]), p.poly([(50, 60), (70, 80), (30, 80)]))
+    p.paint(sand, "gold")
+    p.paint(p.rect(49, 44, 51, 66), "gold")
+
+
+def up_bubble(p, color="green", symbol="arrow"):
+    bubble = union(p.circle(50, 44, 40), p.poly([(40, 78), (50, 98), (60, 78)]))
+    p.obj([(bubble, color, {"gloss": True})])
+    if symbol == "arrow":
+        arrow(p.sub(50, 44, 54), "white", rot=-90)
+    else:
+        p.obj([(p.star(50, 46, 26, 12), "white", {"shade": False})], width=2.4, drop=False)
+
+
+def home(p, color="orange"):
+    roof = p.poly([(6, 50), (50, 10), (94, 50)])
+    walls = p.rect(20, 44, 80, 90)
+    door = p.rrect(42, 60, 58, 90, 4)
+    p.obj([(walls, "cream"), (roof, color, {"gloss": True}), (door, "wood_dark")])
+
+
+def minigame(p):
+    tree(p.sub(38, 46, 80))
+    axe(p.sub(68, 62, 62))
+
+
+def logo(p):
+    """The game's name on a wooden sign, with leaves at its corners (drawn in a 100 x 50 box)."""
+    board = p.rrect(4, 16, 96, 44, 8)
+    posts = union(p.rrect(14, 40, 22, 50, 2), p.rrect(78, 40, 86, 50, 2))
+    leaves = union(p.ellipse(10, 16, 9, 5, rot=-30), p.ellipse(18, 12, 8, 4.5, rot=20), p.ellipse(90, 16, 9, 5, rot=30),
+                   p.ellipse(82, 12, 8, 4.5, rot=-20))
+    p.obj([(posts, "wood_dark"), (board, "wood", {"gloss": True}), (leaves, "leaf")], width=1.4)
+    for y in (24, 36):
+        p.paint(inter(p.line([(10, y), (90, y)], 0.6), board), darker("wood", 0.25), 0.5)
+    p.label("Timberflow", 50, 30.5, 12.5, "gold", 1.2, "outline")

@@ -126,20 +126,16 @@ def glow(cv, color="white"):
 
 
 def rays(cv, color="gold"):
+    """Twelve light rays over a soft glow, fading out towards the rim."""
     import math
-    w = cv.w
-    c = w / 2
-    m = None
-    for i in range(12):
-        a0 = math.radians(i * 30)
-        a1 = math.radians(i * 30 + 12)
-        tri = cv.poly([(c, c), (c + c * math.cos(a0), c + c * math.sin(a0)), (c + c * math.cos(a1), c + c * math.sin(a1))])
-        m = tri if m is None else union(m, tri)
-    cv.rgrad(m, lighter(color, 0.5), color, c, c, c, 0.9)
     import numpy as np
+    c = cv.w / 2
+    rays_m = union(*[cv.poly([(c, c), (c + c * math.cos(math.radians(i * 30)), c + c * math.sin(math.radians(i * 30))),
+                              (c + c * math.cos(math.radians(i * 30 + 17)), c + c * math.sin(math.radians(i * 30 + 17)))])
+                     for i in range(12)])
     t = np.clip(np.hypot(*(np.mgrid[0:cv.H, 0:cv.W] / d.SS - c)) / c, 0, 1)
-    cv.a *= (1 - t)
-    cv.rgb *= (1 - t)[..., None]
+    cv.paint(np.clip(1 - t, 0, 1) ** 1.5, lighter(color, 0.3), 0.55)
+    cv.paint(rays_m * (1 - t) ** 0.8, lighter(color, 0.15), 0.85)
 
 
 def shadow_oval(cv):
