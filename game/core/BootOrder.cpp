@@ -1,7 +1,9 @@
 #include "game/core/BootOrder.h"
 
+#include "game/core/CoinManager.h"
 #include "game/core/GameStateMgr.h"
 #include "game/core/ObjectPool.h"
+#include "game/core/ParticleMgr.h"
 
 // Start-up order of the managers. Add a manager with one row, at its place in this order:
 //   LanguageMgr, TimeMgr, ObjectPool, RealTimeCutdown, ResetWorldMgr, ParticleMgr, TutorialMgr,
@@ -19,6 +21,8 @@ tf::Routine LoadReferenceTables() {
 std::span<const Step> InitLogicSteps() {
     static constexpr Step steps[] = {
         {"ObjectPool.Init", [] { ObjectPool::Instance().Init(); }},
+        {"ParticleMgr.Init", [] { ParticleMgr::Instance().Init(); }},
+        {"CoinManager.Init", [] { CoinManager::Instance().Init(); }},
     };
     return steps;
 }

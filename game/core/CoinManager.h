@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+#include "engine/scene/Handle.h"
+#include "game/core/MsgValue.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+class FlyShowCoinProxyEvent;
+
+// Floating "+amount" labels where money is earned. Labels are reused through their own idle
+// list; they never go back to the object pool.
+class CoinManager : public Singleton<CoinManager> {
+  public:
+    std::vector<tf::Handle<FlyShowCoinProxyEvent>> waitUsePool;  // idle, parked out of sight
+    std::vector<tf::Handle<FlyShowCoinProxyEvent>> usePool;      // being shown
+
+    void Init() { InitMsg(); }
+    void InitMsg();
+    void ClearMsg();
+    void Clear() { ClearMsg(); }
+
+    void PlayFlyCoinEffect(const glm::vec3& position, double amount, bool isDouble);
+    void ClearAll();
+
+    // A label finished: it moves from the shown list to the idle list.
+    void OnLabelIdle(FlyShowCoinProxyEvent* label);
+
+  private:
+    void OnPlayShowFlyCoin(MsgArgs args);
+    void OnPlayShowADFlyCoin(MsgArgs args);
+    void OnClearAllFlyCoin(MsgArgs args);
+    FlyShowCoinProxyEvent* TakeLabel();
+
+    std::vector<tf::Handle<FlyShowCoinProxyEvent>> clearing_;  // reused copy for ClearAll
+};
+
+}  // namespace game

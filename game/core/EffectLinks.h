@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tf {
+class GameObject;
+}
+
+namespace game {
+
+// Plain digits of the rounded amount, until the money formatter is linked in.
+std::string DefaultAmountText(double amount);
+
+// What the pooled effects need from parts built elsewhere: the engine's particle, text and
+// animator components, the money text, the boost multiplier and the main camera. Each link has
+// a plain default so the effects run headless; the owning part sets its link when it lands
+// (and tests set fakes).
+struct EffectLinks {
+    // Starts the particle system on the object's root; returns how long it plays (main
+    // duration + constant start lifetime), or nothing when the object has no particle system.
+    static inline std::function<std::optional<float>(tf::GameObject&)> playParticles =
+        [](tf::GameObject&) { return std::optional<float>(); };
+    static inline std::function<void(tf::GameObject&)> stopParticles = [](tf::GameObject&) {};
+
+    // The coin label's text child and its animator.
+    static inline std::function<void(tf::GameObject&, std::string_view)> setLabelText =
+        [](tf::GameObject&, std::string_view) {};
+    // Enables (and restarts from the first frame) or disables the label's animation.
+    static inline std::function<void(tf::GameObject&, bool)> setLabelAnimation = [](tf::GameObject&,
+                                                                                    bool) {};
+
+    // The display text of an amount of money (three significant digits with a unit suffix).
+    static inline std::function<std::string(double)> amountText = DefaultAmountText;
+    // The total boost multiplier.
+    static inline std::function<float()> totalBoostMul = [] { return 1.0f; };
+    // The main camera's object, or nullptr.
+    static inline std::function<tf::GameObject*()> mainCamera = [] {
+        return static_cast<tf::GameObject*>(nullptr);
+    };
+
+    // Puts every link back to its default.
+    static void Reset();
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/core/FlyShowCoinProxyEvent.h"
+
+#include <fmt/format.h>
+
+#include "engine/prefab/ComponentBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/CoinManager.h"
+#include "game/core/EffectLinks.h"
+
+namespace game {
+
+void FlyShowCoinProxyEvent::SetData(double amount, bool isDouble) {
+    // The text is only rebuilt for a new amount, even if the multiplier changed meanwhile.
+    if (amount != lastDouble) {
+        lastDouble = amount;
+        const int multiplier = (isDouble ? 2 : 1) * static_cast<int>(EffectLinks::totalBoostMul());
+        const std::string suffix = multiplier != 1 ? fmt::format(" X{}", multiplier) : "";
+        std::string text = "+" + EffectLinks::amountText(amount) + suffix;
+        if (text != text_) {
+            text_ = std::move(text);
+            EffectLinks::setLabelText(gameObject(), text_);
+        }
+    }
+    EffectLinks::setLabelAnimation(gameObject(), true);
+}
+
+void FlyShowCoinProxyEvent::ClearData() {
+    isShow = false;
+    EffectLinks::setLabelAnimation(gameObject(), false);
+    // Idle labels wait out of sight instead of going back to the pool.
+    transform().SetPosition(glm::vec3(1000.0f, -1000.0f, 1000.0f));
+    CoinManager::Instance().OnLabelIdle(this);
+}
+
+}  // namespace game
+
+TF_REGISTER_COMPONENT(game::FlyShowCoinProxyEvent)

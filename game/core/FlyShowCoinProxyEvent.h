@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+// On a floating coin label ("coinCount"): shows "+amount" (and " X2" and the like while a
+// multiplier applies) and hides itself when its animation ends.
+class FlyShowCoinProxyEvent : public tf::Component {
+  public:
+    bool isShow = true;
+    double lastDouble = -1.0;
+
+    void SetData(double amount, bool isDouble);
+    void ClearData();
+    // Called by the event at the end of the label's animation.
+    void OnAnimatorEvent() { ClearData(); }
+
+    const std::string& text() const { return text_; }
+
+  private:
+    std::string text_;  // what the label's text shows
+};
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "game/core/ParticleMgr.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/core/ObjectPool.h"
+#include "game/core/RecycleParticle.h"
+#include "game/core/Send.h"
+
+namespace game {
+
+void ParticleMgr::InitMsg() {
+    Send::RegisterMsg(SendType::PlayShowSmoke,
+                      BroadcastCallBack::Bind<&ParticleMgr::OnPlayShowSmoke>(this));
+    Send::RegisterMsg(SendType::PlayUpdataSmoke,
+                      BroadcastCallBack::Bind<&ParticleMgr::OnPlayUpdataSmoke>(this));
+    Send::RegisterMsg(SendType::playSprayFx,
+                      BroadcastCallBack::Bind<&ParticleMgr::OnPlaySprayFx>(this));
+}
+
+void ParticleMgr::ClearMsg() {
+    Send::UnregisterMsg(SendType::PlayShowSmoke,
+                        BroadcastCallBack::Bind<&ParticleMgr::OnPlayShowSmoke>(this));
+    Send::UnregisterMsg(SendType::PlayUpdataSmoke,
+                        BroadcastCallBack::Bind<&ParticleMgr::OnPlayUpdataSmoke>(this));
+    Send::UnregisterMsg(SendType::playSprayFx,
+                        BroadcastCallBack::Bind<&ParticleMgr::OnPlaySprayFx>(this));
+}
+
+tf::GameObject* ParticleMgr::Take(ParticleType type, tf::GameObject* parent) {
+    if (type == ParticleType::None) {
+        return nullptr;
+    }
+    tf::GameObject* go = ObjectPool::Instance().GetGO("Particles", type, parent, false);
+    if (go != nullptr && go->GetComponent<RecycleParticle>() == nullptr) {
+        go->AddComponent<RecycleParticle>();
+    }
+    return go;
+}
+
+tf::GameObject* ParticleMgr::CreateParticle(ParticleType type, const glm::vec3& spawnPos) {
+    tf::GameObject* go = Take(type, ObjectPool::Instance().GetTrans());
+    if (go == nullptr) {
+        return nullptr;
+    }
+    go->transform().SetPosition(spawnPos);
+    go->transform().SetLocalScale(glm::vec3(1.0f));
+    go->GetComponent<RecycleParticle>()->Play();
+    return go;
+}
+
+tf::GameObject* ParticleMgr::CreateParticle(ParticleType type, tf::GameObject* parent,
+                                            bool isReset) {
+    tf::GameObject* go = Take(type, parent);
+    if (go == nullptr) {
+        return nullptr;
+    }
+    if (isReset) {
+        go->transform().SetLocalPosition(glm::vec3(0.0f));
+        go->transform().SetLocalScale(glm::vec3(1.0f));
+        go->transform().SetLocalEulerAngles(glm::vec3(0.0f));
+    }
+    go->GetComponent<RecycleParticle>()->Play();
+    return go;
+}
+
+tf::GameObject* ParticleMgr::CreateParticle(ParticleType type, const glm::vec3& spawnPos,
+                                            tf::GameObject* parent) {
+    tf::GameObject* go = Take(type, parent);
+    if (go == nullptr) {
+        return nullptr;
+    }
+    go->transform().SetLocalPosition(spawnPos);
+    go->transform().SetLocalScale(glm::vec3(1.0f));
+    go->GetComponent<RecycleParticle>()->Play();
+    return go;
+}
+
+void ParticleMgr::OnPlayShowSmoke(MsgArgs args) {
+    const glm::vec3 position = MsgArg<glm::vec3>(args, 0);
+    const float scale = MsgArg<float>(args, 1, 1.0f);
+    if (tf::GameObject* go = CreateParticle(ParticleType::FX_Smoke, position)) {
+        go->transform().SetLocalScale(glm::vec3(scale));
+    }
+}
+
+void ParticleMgr::OnPlayUpdataSmoke(MsgArgs args) {
+    const glm::vec3 position = MsgArg<glm::vec3>(args, 0);
+    const float scale = MsgArg<float>(args, 1, 1.0f);
+    if (tf::GameObject* go = CreateParticle(ParticleType::FX_ConfettiExplosion, position)) {
+        go->transform().SetLocalScale(glm::vec3(scale));
+    }
+}
+
+void ParticleMgr::OnPlaySprayFx(MsgArgs args) {
+    CreateParticle(ParticleType::WaterGeysir, MsgArg<glm::vec3>(args, 0));
+}
+
+}  // namespace game
