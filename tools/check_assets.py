@@ -3,7 +3,8 @@
 
 - assets/Atlas/UI.json matches assets/Atlas/UI.png: same size, power-of-two sides up to 4096,
   every sprite rectangle inside the image, no two rectangles overlapping, sane 9-slice borders;
-- every name listed in tools/sprite_names.txt is in the index;
+- every name listed in tools/sprite_names.txt, and every sprite a design table names in its
+  icon column, is in the index;
 - every sound clip the game plays exists under assets/Sound/ as a non-empty OGG file.
 """
 import json
@@ -21,6 +22,8 @@ SOUND_CLIPS = (
     "Casual Game Music 19",
 )
 MAX_SIDE = 4096
+# Design tables whose cells name a sprite of the atlas: file -> icon column.
+TABLE_ICON_COLUMNS = {"boost.txt": "IconStr", "ceo.txt": "Icon", "upgrade.txt": "Icon", "tipguide.txt": "IconStr"}
 
 
 def png_size(path):
@@ -72,6 +75,27 @@ def required_names(path):
     return names
 
 
+def table_icon_names(refdata):
+    """(sprite, where) for every icon cell of the design tables that exist."""
+    found = []
+    for table, column in TABLE_ICON_COLUMNS.items():
+        path = refdata / table
+        if not path.is_file():
+            continue
+        lines = [l for l in path.read_text(encoding="utf-8").split("\n") if l]
+        if len(lines) < 2:
+            continue
+        header = [c.strip() for c in lines[1].split("\t")]
+        if column not in header:
+            continue
+        col = header.index(column)
+        for number, line in enumerate(lines[2:], 3):
+            cells = line.split("\t")
+            if col < len(cells) and cells[col].strip():
+                found.append((cells[col].strip(), f"{table}:{number} {column}"))
+    return found
+
+
 def check_atlas(root):
     atlas_dir = root / "assets" / "Atlas"
     try:
@@ -95,6 +119,9 @@ def check_atlas(root):
     for name in required_names(root / "tools" / "sprite_names.txt"):
         if name not in sprites:
             errors.append(f"atlas: required sprite {name} is missing")
+    for name, where in table_icon_names(root / "assets" / "refdata"):
+        if name not in sprites:
+            errors.append(f"atlas: sprite {name} named by {where} is missing")
     return errors
 
 

@@ -21,8 +21,11 @@ import multiprocessing
 import pathlib
 import sys
 
-import numpy as np
-from PIL import Image, ImageDraw, ImageFont
+try:
+    import numpy as np
+    from PIL import Image, ImageDraw, ImageFont
+except ImportError:
+    sys.exit(f"{pathlib.Path(__file__).name}: needs numpy and PIL (python3-numpy, python3-pil); run it with /usr/bin/python3")
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from atlas import draw  # noqa: E402

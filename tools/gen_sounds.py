@@ -16,7 +16,10 @@ import sys
 import tempfile
 import wave
 
-import numpy as np
+try:
+    import numpy as np
+except ImportError:
+    sys.exit(f"{pathlib.Path(__file__).name}: needs numpy (Debian python3-numpy); run it with /usr/bin/python3")
 
 RATE = 44100
 ROOT = pathlib.Path(__file__).resolve().parent.parent

@@ -126,8 +126,8 @@ for child, designs in pr.PRODUCTS.items():
 for world, vehicle, colour in (("Truck", ic.truck, "red"), ("Train", ic.train, "blue")):
     composite(f"Bus_{world}_Count", f"one more {world.lower()} (office: vehicle count)",
               [(vehicle, 46, 52, 86, {"color": colour, "cargo": world == "Truck"}), (badge_plus, 80, 78, 36, {})])
-    composite(f"Bus_{world}_Load", f"more load per {world.lower()} (office: vehicle load)",
-              [(vehicle, 46, 56, 86, {"color": colour, "cargo": True}), (badge_up, 80, 22, 36, {})])
+    loaded = (vehicle, 46, 56, 86, {"color": colour, "cargo": True}) if world == "Truck" else (ic.wagon, 46, 56, 86, {"color": "green"})
+    composite(f"Bus_{world}_Load", f"more load per {world.lower()} (office: vehicle load)", [loaded, (badge_up, 80, 22, 36, {})])
     composite(f"AdBus_{world}", f"advertisement {world.lower()} (hire window)",
               [(vehicle, 48, 50, 88, {"color": "gold", "cargo": True}), (badge_ad, 80, 80, 34, {})])
 icon("icon_truck", "wood truck", ic.truck, color="red")

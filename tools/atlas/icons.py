@@ -174,22 +174,30 @@ def crane(p, color="yellow", tier=1):
         p.paint(p.star(50 - (tier - 1) * 6 + i * 12, 7, 5, 2.4), "gold")
 
 
+def log_row(p, x0, x1, y, r, count=1):
+    """Logs lying side by side, seen from the side, each with its own rim and a cut end."""
+    step = (x1 - x0) / count
+    for i in range(count):
+        a, b = x0 + i * step, x0 + (i + 1) * step - 1
+        body = p.rrect(a, y - r, b, y + r, r)
+        end = p.ellipse(b - r * 0.55, y, r * 0.55, r * 0.9)
+        p.obj([(body, "wood"), (end, "wood_light", {"shade": False, "edge": 1.0})], width=2.2, drop=False)
+        p.paint(p.ring(b - r * 0.55, y, r * 0.4, r * 0.25), darker("wood_light", 0.3), 0.8)
+
+
 def truck(p, color="red", cargo=True):
+    if cargo:
+        log_row(p, 8, 62, 34, 6.5, 2)
+        log_row(p, 14, 58, 22, 6.5, 2)
     chassis = p.rrect(6, 58, 94, 74, 4)
     bed = p.rrect(6, 40, 64, 62, 4)
     cab = p.poly([(64, 62), (64, 30), (82, 30), (94, 48), (94, 62)])
     window = p.poly([(69, 35), (80, 35), (88, 48), (69, 48)])
     wheels = union(p.circle(24, 76, 11), p.circle(78, 76, 11))
-    parts = [(chassis, "dark"), (bed, color), (cab, color, {"gloss": True}), (window, "sky", {"shade": False, "edge": 1})]
-    if cargo:
-        logs = union(p.rrect(9, 26, 61, 38, 6), p.rrect(13, 16, 57, 28, 6))
-        parts.insert(0, (logs, "wood"))
-    p.obj(parts + [(wheels, "dark")])
+    p.obj([(chassis, "dark"), (bed, color), (cab, color, {"gloss": True}), (window, "sky", {"shade": False, "edge": 1}), (wheels, "dark")])
     for x in (24, 78):
         p.paint(p.circle(x, 76, 4.5), "steel")
-    if cargo:
-        for x, y in ((61, 32), (57, 22)):
-            p.paint(p.ellipse(x, y, 3, 5), "wood_light")
+    p.paint(p.rect(10, 48, 60, 51), darker(color, 0.25), 0.6)
 
 
 def train(p, color="blue", cargo=False):
@@ -206,16 +214,16 @@ def train(p, color="blue", cargo=False):
     p.paint(p.rect(8, 54, 66, 58), "gold")
     for x, r in ((22, 4), (46, 4), (76, 5)):
         p.paint(p.circle(x, 78, r), "steel")
-    if cargo:
-        logs = union(p.rrect(20, 26, 52, 36, 5), p.rrect(24, 18, 48, 28, 5))
-        p.obj([(logs, "wood")], width=2.5, drop=False)
 
 
 def wagon(p, color="green"):
+    log_row(p, 10, 90, 34, 7.5, 3)
+    log_row(p, 22, 78, 21, 7.5, 2)
     body = p.rrect(8, 40, 92, 70, 5)
-    logs = union(p.rrect(12, 26, 88, 40, 7), p.rrect(20, 14, 80, 28, 7))
     wheels = union(p.circle(26, 76, 10), p.circle(74, 76, 10))
-    p.obj([(logs, "wood"), (body, color, {"gloss": True}), (wheels, "dark")])
+    p.obj([(body, color, {"gloss": True}), (wheels, "dark")])
+    for x in (26, 74):
+        p.paint(p.circle(x, 76, 4), "steel")
 
 
 def person(p, skin="skin", hair="bark", suit="navy", tie="red", hat=None, glasses=False, beard=None, style=0):
