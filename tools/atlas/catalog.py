@@ -284,3 +284,9 @@ icon("icon_x2", "'x2' badge (double income)", badge_text("x2", "orange"), size=9
 icon("badge_free", "green 'FREE' sticker", badge_text("FREE", "green"), size=96, pad=1.0)
 icon("badge_ad", "red 'AD' sticker", badge_text("AD", "red"), size=72, pad=1.0)
 add("logo", 512, 256, "the game's name on a wooden sign (loading screen)", lambda cv: ic.logo(Pen(cv, 256, 128 + 20 * 5.04, 504)))
+add("panel_sign", 96, 64, "wooden sign plate for counts over scene objects (9-slice)", ui.sign_board, (24, 24, 24, 24))
+add("bubble_tip", 160, 128, "white speech bubble with a tail at the bottom (scene tips)", ui.speech_bubble)
+icon("icon_timewarp", "clock with a coin (time warp)", ic.timewarp)
+for n in range(1, 5):
+    icon(f"shop_timewarp_{n}", f"shop time warp {n}: a clock with {n} coin(s)", ic.timewarp, coins=n)
+icon("icon_offline", "sleeping moon (offline earnings)", ic.moon)

@@ -1,5 +1,8 @@
 """Pictograms in 100 x 100 design units: currency, tools, vehicles, people, symbols."""
+import math
+
 from . import draw as d
+from . import products
 from .draw import darker, lighter, union, sub, inter
 
 TIER_METAL = ["steel", "sky", "gold", "red", "diamond"]
@@ -450,7 +453,6 @@ def spin_wheel(p, segments=8):
     colors = ["red", "gold", "blue", "green", "orange", "purple", "pink", "teal"]
     rim = p.circle(50, 50, 46)
     p.obj([(rim, "gold", {"shade": False})])
-    import math
     for i in range(segments):
         a0, a1 = 360 * i / segments - 90, 360 * (i + 1) / segments - 90
         pts = [(50, 50)] + d.ellipse_pts(50, 50, 39, 39, 64, a0, a1)
@@ -643,8 +645,7 @@ def planks(p):
 
 def cog_chair(p):
     gear(p.sub(42, 42, 72), "gray")
-    from .products import chair
-    chair(p.sub(66, 64, 56))
+    products.chair(p.sub(66, 64, 56))
 
 
 def shiny_log(p):
@@ -775,3 +776,18 @@ def logo(p):
     for y in (24, 36):
         p.paint(inter(p.line([(10, y), (90, y)], 0.6), board), darker("wood", 0.25), 0.5)
     p.label("Timberflow", 50, 30.5, 12.5, "gold", 1.2, "outline")
+
+
+def timewarp(p, coins=1):
+    clock(p.sub(40, 42, 72))
+    spots = [(70, 78), (84, 70), (58, 88), (80, 88)][:coins]
+    for x, y in spots:
+        coin(p.sub(x, y, 30))
+
+
+def moon(p):
+    crescent = sub(p.circle(46, 50, 38), p.circle(62, 40, 30))
+    p.obj([(crescent, "yellow", {"gloss": True})])
+    for x, y, r in ((72, 70, 6), (82, 52, 4)):
+        p.paint(p.star(x, y, r, r * 0.4, n=4, rot=0), "white")
+    p.label("z", 76, 22, 20, "white", 2.0, "navy")

@@ -1,6 +1,10 @@
 """Interface furniture: 9-slice buttons, panels, bars, tabs, badges and helper shapes."""
+import math
+
+import numpy as np
+
 from . import draw as d
-from .draw import darker, lighter, union, sub, inter
+from .draw import darker, lighter, union, sub
 
 BUTTON_COLOURS = {
     "green": (98, 204, 60), "gold": (255, 190, 30), "gray": (168, 174, 186), "blue": (56, 160, 255),
@@ -53,7 +57,7 @@ def panel_dark(cv):
 
 
 def header_ribbon(cv, color="orange"):
-    w, h = cv.w, cv.h
+    w = cv.w
     c = d.col(color)
     tails = union(cv.poly([(0, 30), (40, 30), (40, 86), (0, 86), (14, 58)]),
                   cv.poly([(w, 30), (w - 40, 30), (w - 40, 86), (w, 86), (w - 14, 58)]))
@@ -115,26 +119,24 @@ def white_round(cv):
     cv.paint(cv.rrect(0, 0, cv.w, cv.h, 24), "white")
 
 
+def radial(cv):
+    """Distance from the centre, 0 there and 1 at the edge of the inscribed circle."""
+    c = cv.w / 2
+    return np.clip(np.hypot(*(np.mgrid[0:cv.H, 0:cv.W] / d.SS - c)) / c, 0, 1)
+
+
 def glow(cv, color="white"):
-    w = cv.w
-    yy = cv.circle(w / 2, w / 2, w / 2)
-    cv.rgrad(yy, color, color, w / 2, w / 2, w / 2)
-    import numpy as np
-    t = np.clip(np.hypot(*(np.mgrid[0:cv.H, 0:cv.W] / d.SS - w / 2)) / (w / 2), 0, 1)
-    cv.a *= (1 - t) ** 2
-    cv.rgb *= ((1 - t) ** 2)[..., None]
+    cv.paint((1 - radial(cv)) ** 2, color)
 
 
 def rays(cv, color="gold"):
     """Twelve light rays over a soft glow, fading out towards the rim."""
-    import math
-    import numpy as np
     c = cv.w / 2
     rays_m = union(*[cv.poly([(c, c), (c + c * math.cos(math.radians(i * 30)), c + c * math.sin(math.radians(i * 30))),
                               (c + c * math.cos(math.radians(i * 30 + 17)), c + c * math.sin(math.radians(i * 30 + 17)))])
                      for i in range(12)])
-    t = np.clip(np.hypot(*(np.mgrid[0:cv.H, 0:cv.W] / d.SS - c)) / c, 0, 1)
-    cv.paint(np.clip(1 - t, 0, 1) ** 1.5, lighter(color, 0.3), 0.55)
+    t = radial(cv)
+    cv.paint((1 - t) ** 1.5, lighter(color, 0.3), 0.55)
     cv.paint(rays_m * (1 - t) ** 0.8, lighter(color, 0.15), 0.85)
 
 
@@ -173,3 +175,23 @@ def star_slot(cv, on):
         p.obj([(p.star(50, 52, 42, 20), "gold", {"gloss": True})], width=4)
     else:
         p.obj([(p.star(50, 52, 42, 20), (120, 110, 130), {"shade": False})], width=4, drop=False)
+
+
+def sign_board(cv):
+    """A wooden sign plate for counts over scene objects (9-slice)."""
+    w, h = cv.w, cv.h
+    cv.paint(cv.rrect(1, 1, w - 1, h - 1, 18), (86, 50, 26))
+    board = cv.rrect(4, 4, w - 4, h - 4, 15)
+    cv.vgrad(board, (232, 168, 96), (196, 120, 60))
+    for y in (h * 0.38, h * 0.66):
+        cv.paint(d.inter(cv.rect(10, y, w - 10, y + 2), board), (170, 100, 48), 0.6)
+    cv.paint(d.top_edge(board, 3), (255, 214, 150), 0.8)
+    for x in (14, w - 14):
+        cv.paint(cv.circle(x, h / 2, 3.5), (120, 80, 50))
+
+
+def speech_bubble(cv, color=(255, 255, 255)):
+    w, h = cv.w, cv.h
+    body = union(cv.rrect(4, 4, w - 4, h - 26, 26), cv.poly([(w / 2 - 14, h - 30), (w / 2, h - 4), (w / 2 + 14, h - 30)]))
+    cv.paint(d.dilate(body, 3), (52, 32, 24))
+    cv.vgrad(body, color, darker(color, 0.08))
