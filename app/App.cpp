@@ -53,7 +53,13 @@ int App::Run() {
         return 1;
     }
     tf::Log(fmt::format("Save folder: {}", options_.saveDir.string()));
-    game::GameSession session({options_.saveDir});
+    game::LaunchOptions launch;
+    launch.saveDir = options_.saveDir;
+    launch.seed = options_.seed;
+    launch.ads = options_.ads;
+    launch.dev = options_.dev;
+    launch.dumpState = options_.dumpState;
+    game::GameSession session(launch);
 
     using Clock = std::chrono::steady_clock;
     constexpr auto kFramePeriod = std::chrono::microseconds(16667);

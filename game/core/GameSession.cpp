@@ -1,6 +1,7 @@
 #include "game/core/GameSession.h"
 
-#include "engine/core/Time.h"
+#include <chrono>
+
 #include "engine/prefab/Prefab.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/resources/Resources.h"
@@ -8,7 +9,8 @@
 
 namespace game {
 
-GameSession::GameSession(const Options& options) {
+GameSession::GameSession(const LaunchOptions& options) {
+    LaunchOptions::SetCurrent(options);
     tf::Prefs().Open(options.saveDir);
     engine_ = std::make_unique<tf::Engine>();
     // The prefab loader reports a missing prefab in its own words.
@@ -20,11 +22,15 @@ GameSession::GameSession(const Options& options) {
 
 GameSession::~GameSession() {
     engine_.reset();
+    LaunchOptions::SetCurrent({});
 }
 
 void GameSession::Step(double seconds) {
     engine_->Step(seconds);
-    tf::Prefs().Tick(tf::Time::unscaledTime());
+    // Wall-clock time: a run with a fixed frame time goes far faster than real time, and the
+    // periodic flush is there to bound what a killed process loses in real seconds.
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    tf::Prefs().Tick(std::chrono::duration<double>(now).count());
 }
 
 void GameSession::Quit() {

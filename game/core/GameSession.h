@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "game/core/LaunchOptions.h"
 
 namespace game {
 
@@ -14,11 +15,7 @@ class Launch;
 // and the test harness both start the game through this.
 class GameSession {
   public:
-    struct Options {
-        std::filesystem::path saveDir;
-    };
-
-    explicit GameSession(const Options& options);
+    explicit GameSession(const LaunchOptions& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

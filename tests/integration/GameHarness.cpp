@@ -18,7 +18,11 @@ GameHarness::GameHarness(std::filesystem::path saveDir) {
     } else {
         saveDir_ = std::move(saveDir);
     }
-    session_ = std::make_unique<game::GameSession>(game::GameSession::Options{saveDir_});
+    game::LaunchOptions options;
+    options.saveDir = saveDir_;
+    options.ads = "instant";  // rewarded advertisements succeed at once in tests
+    options.seed = 1;
+    session_ = std::make_unique<game::GameSession>(options);
 }
 
 GameHarness::~GameHarness() {
