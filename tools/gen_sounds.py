@@ -330,14 +330,14 @@ def render_music():
         for beat in (0, 1.5, 2, 3, 3.5) if section % 2 else (0, 1, 1.5, 2.5, 3):
             for k, q in enumerate(quality + (12,)):
                 m = root + 12 + q
-                add(pluck(midi_hz(m), 0.9, rng, brightness=0.4), t0 + beat * BEAT + 0.008 * k, 0.16, pan=-0.35)
+                add(pluck(midi_hz(m), 0.9, rng, brightness=0.4), t0 + beat * BEAT + 0.008 * k, 0.26, pan=-0.35)
         # Bass: root with an octave jump and a walking approach into the next bar.
         nxt_root = CHORDS[PROGRESSION[(bar + 1) % BARS]][0]
         for beat, m, d in ((0, root - 12, 1.4), (1.5, root, 0.4), (2, root - 12, 1.0), (3, root - 12 + quality[2], 0.45), (3.5, nxt_root - 12 + 2 if nxt_root > root else nxt_root - 12 - 1, 0.45)):
             add(bass_note(midi_hz(m), d * BEAT), t0 + beat * BEAT, 0.42)
         # Drums.
         for beat in (0, 2):
-            add(drums_kick, t0 + beat * BEAT, 0.7)
+            add(drums_kick, t0 + beat * BEAT, 0.6)
         if bar % 8 == 7:
             add(drums_kick, t0 + 3.5 * BEAT, 0.5)
         for beat in (1, 3):
