@@ -220,8 +220,28 @@ class Canvas:
         a = self.a.reshape(h, SS, w, SS).mean(axis=(1, 3))
         rgb = self.rgb.reshape(h, SS, w, SS, 3).mean(axis=(1, 3))
         safe = np.where(a > 1e-4, a, 1.0)[..., None]
-        out = np.concatenate([np.clip(rgb / safe, 0, 1), a[..., None]], axis=2)
+        colour = bleed(np.clip(rgb / safe, 0, 1), a > 1e-4)
+        out = np.concatenate([colour, a[..., None]], axis=2)
         return Image.fromarray((out * 255 + 0.5).astype(np.uint8), "RGBA")
+
+
+def bleed(rgb, solid, steps=6):
+    """Spreads edge colours into the fully transparent pixels around a shape.
+
+    Bilinear filtering mixes a border pixel with its transparent neighbour; if that neighbour
+    were black, every sprite would get a dark fringe when scaled.
+    """
+    rgb = rgb.copy()
+    known = solid.astype(np.float32)
+    for _ in range(steps):
+        pr = np.pad(rgb * known[..., None], ((1, 1), (1, 1), (0, 0)))
+        pk = np.pad(known, 1)
+        acc = pr[:-2, 1:-1] + pr[2:, 1:-1] + pr[1:-1, :-2] + pr[1:-1, 2:]
+        cnt = pk[:-2, 1:-1] + pk[2:, 1:-1] + pk[1:-1, :-2] + pk[1:-1, 2:]
+        grow = (known == 0) & (cnt > 0)
+        rgb[grow] = acc[grow] / cnt[grow][..., None]
+        known = np.where(grow, 1.0, known)
+    return rgb
 
 
 # ---------------------------------------------------------------- mask algebra
