@@ -4,6 +4,7 @@
 #include "game/core/GameStateMgr.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/ParticleMgr.h"
+#include "game/data/RefDataMgr.h"
 
 // Start-up order of the managers. Add a manager with one row, at its place in this order:
 //   LanguageMgr, TimeMgr, ObjectPool, RealTimeCutdown, ResetWorldMgr, ParticleMgr, TutorialMgr,
@@ -15,7 +16,7 @@
 namespace game::boot {
 
 tf::Routine LoadReferenceTables() {
-    co_return;
+    return RefDataMgr::Instance().Init();
 }
 
 std::span<const Step> InitLogicSteps() {

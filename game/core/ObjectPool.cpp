@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefab/Prefab.h"
-#include "engine/resources/Resources.h"
+#include "game/data/LocalAssetMgr.h"
 
 namespace game {
 
@@ -15,11 +15,12 @@ void ObjectPool::Init() {
 }
 
 std::shared_ptr<const tf::Prefab> ObjectPool::LoadTemplate(const std::string& resourcePath) {
-    if (!tf::Resources::Resolve(resourcePath, tf::ResourceKind::Json, tf::MissingResource::Quiet)) {
-        tf::LogError("Failed Load_UIPrefab from " + resourcePath);
-        return nullptr;
+    constexpr std::string_view kFolder = "Prefab/";
+    std::string_view name = resourcePath;
+    if (name.starts_with(kFolder)) {
+        name.remove_prefix(kFolder.size());
     }
-    return tf::PrefabLibrary::Instance().Load(resourcePath);
+    return LocalAssetMgr::Instance().Load_Prefab(name);
 }
 
 tf::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view prefabName,

@@ -14,6 +14,9 @@ TEST(Boot, TheGameBootsToMainAndLogsItsStartLines) {
     EXPECT_EQ(game.log().Count(" Launch Awake Begin......"), 1);
     EXPECT_EQ(game.log().Count(" QuillFrameWork Version:0.2.9"), 1);
     EXPECT_EQ(game::GameStateMgr::Instance().preState, game::GameState::Loading);
+    // The tables loaded completely before the managers started.
+    EXPECT_EQ(game.log().Count("RefDataMgr Init Start!!!"), 1);
+    EXPECT_EQ(game.log().Count("RefDataMgr Init End!!!"), 1);
     game.StepSeconds(2.0);
     EXPECT_EQ(game.log().CountAt(tf::LogLevel::Error), 0);
 }

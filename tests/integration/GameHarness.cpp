@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/GameStateMgr.h"
 #include "game/core/Singleton.h"
+#include "game/data/RefDataMgr.h"
 
 namespace tf::test {
 
@@ -28,6 +29,7 @@ GameHarness::GameHarness(std::filesystem::path saveDir) {
 GameHarness::~GameHarness() {
     session_.reset();
     game::ResetAllSingletons();
+    game::RefDataMgr::ClearAll();
     tf::Prefs().Close();
     tf::PrefabLibrary::Instance().ClearCache();
     tf::Resources::ClearCache();
