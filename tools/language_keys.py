@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """Lists every text the player can see, i.e. every key the language table must translate.
 
-Three sources:
+Four sources:
   * the fixed texts the game code puts on screen (CODE_TEXTS below; keep it in step with the
     code when a new label, tip or format text is added),
-  * text literals handed straight to the localized text calls in game/ (TEXT_CALL below), and
+  * text literals handed straight to the localized text calls in game/ (TEXT_CALL below),
+  * texts authored in window layouts and prefabs (assets/ui, assets/Prefab: the `text` of a
+    text component and the `key` of a LangProxy, which the game translates), and
   * the display-text cells of the other reference tables (DISPLAY_COLUMNS below), read from
     assets/refdata/*.txt, so the list follows the design data whenever it changes.
 
 Usage: language_keys.py [REFDATA_DIR]    prints one key per line, with its source after a tab.
 The same table reader is used by check_language.py.
 """
+import json
 import pathlib
 import re
 import sys
@@ -192,6 +195,38 @@ def code_keys(game_dir):
                         yield text, f"{path.relative_to(game_dir.parent)}:{number}"
 
 
+LAYOUT_FOLDERS = ["ui", "Prefab"]
+
+
+def _layout_texts(node):
+    """Yields the translated texts of one JSON object tree (components' `text` and `key`)."""
+    if isinstance(node, dict):
+        kind = node.get("type")
+        if isinstance(kind, str):
+            field = "key" if kind == "LangProxy" else "text"
+            value = node.get(field)
+            if isinstance(value, str):
+                yield value
+        for child in node.values():
+            yield from _layout_texts(child)
+    elif isinstance(node, list):
+        for child in node:
+            yield from _layout_texts(child)
+
+
+def layout_keys(assets):
+    """Yields (text, source) for every text authored in the layouts and prefabs."""
+    for folder in LAYOUT_FOLDERS:
+        for path in sorted((assets / folder).rglob("*.json")):
+            try:
+                tree = json.loads(path.read_text(encoding="utf-8"))
+            except (OSError, ValueError) as error:
+                raise TableError(f"{path}: cannot read layout: {error}") from error
+            for text in _layout_texts(tree):
+                if HAS_LETTER.search(text):
+                    yield text, str(path.relative_to(assets))
+
+
 def proper_names(refdata):
     """The keys that are people's names."""
     return {text for text, _ in table_keys(refdata, PROPER_NAME_COLUMNS)}
@@ -206,6 +241,8 @@ def required_keys(refdata):
     if game_dir.is_dir():
         for text, source in code_keys(game_dir):
             found.setdefault(text, source)
+    for text, source in layout_keys(refdata.resolve().parent):
+        found.setdefault(text, source)
     for text, source in table_keys(refdata):
         found.setdefault(text, source)
     return found
