@@ -101,6 +101,16 @@ PROPER_NAME_COLUMNS = {
 }
 
 HAS_LETTER = re.compile(r"[^\W\d_]")
+HAS_WORD = re.compile(r"[^\W\d_]{2,}")
+MARKUP = re.compile(r"</?color(?:=[^>]*)?>|\{\d+(?::[^{}]*)?\}")
+
+
+def shows_words(text):
+    """True when the text has a word (two letters or more) besides colour tags and placeholders.
+
+    So "x{0}", "X2" and "<color=#00FF00>{0}</color>/{1}" need no translation.
+    """
+    return bool(HAS_WORD.search(MARKUP.sub("", text)))
 
 # A call that shows its text argument translated, with the string literals among its arguments.
 TEXT_CALL = re.compile(
@@ -176,7 +186,7 @@ def table_keys(refdata, columns_by_table=None):
                 if column not in columns:
                     continue
                 text = cells[column]
-                if HAS_LETTER.search(text):
+                if shows_words(text):
                     yield text, f"{table}.txt:{number} {column}"
 
 
@@ -191,7 +201,7 @@ def code_keys(game_dir):
             for call in TEXT_CALL.finditer(line):
                 for literal in STRING_LITERAL.finditer(call.group(1)):
                     text = bytes(literal.group(1), "utf-8").decode("unicode_escape")
-                    if HAS_LETTER.search(text):
+                    if shows_words(text):
                         yield text, f"{path.relative_to(game_dir.parent)}:{number}"
 
 
@@ -223,7 +233,7 @@ def layout_keys(assets):
             except (OSError, ValueError) as error:
                 raise TableError(f"{path}: cannot read layout: {error}") from error
             for text in _layout_texts(tree):
-                if HAS_LETTER.search(text):
+                if shows_words(text):
                     yield text, str(path.relative_to(assets))
 
 
