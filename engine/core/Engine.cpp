@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 
 namespace tf {
 namespace {
@@ -14,7 +15,8 @@ Engine* g_engine = nullptr;
 Engine::Engine()
     : routines_(std::make_unique<RoutineScheduler>()),
       scene_(std::make_unique<Scene>()),
-      tweens_(std::make_unique<TweenManager>()) {
+      tweens_(std::make_unique<TweenManager>()),
+      ui_(std::make_unique<UiSystem>()) {
     Time::Reset();
     Input::Reset();
     Scene::SetCurrent(scene_.get());
@@ -80,6 +82,7 @@ void Engine::Step(double realSeconds) {
     ++t.frameCount;
 
     Input::BeginFrame();
+    ui_->ProcessPointers();
     RunHooks(FramePhase::FrameStart);
 
     fixedAccumulator_ += scaled;
@@ -111,6 +114,7 @@ void Engine::Step(double realSeconds) {
     RunHooks(FramePhase::AfterUpdate);
     routines_->Tick(t.time, t.unscaledTime);
     scene_->RunLateUpdate();
+    ui_->UpdateLayout();
     RunHooks(FramePhase::AfterLateUpdate);
     scene_->FlushDestroyed();
     RunHooks(FramePhase::FrameEnd);

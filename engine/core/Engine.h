@@ -11,6 +11,7 @@ namespace tf {
 
 class Scene;
 class TweenManager;
+class UiSystem;
 
 // Where a subsystem's hook runs within a frame.
 enum class FramePhase {
@@ -22,9 +23,9 @@ enum class FramePhase {
 };
 
 // Owns the scene, the routines and the frame loop. One frame:
-//   FrameStart hooks → fixed steps (0.02 s of scaled time each, bounded catch-up) →
-//   Start → Update → AfterUpdate hooks → routines → LateUpdate → AfterLateUpdate hooks →
-//   deferred destroys → FrameEnd hooks.
+//   input → UI pointer events → FrameStart hooks → fixed steps (0.02 s of scaled time each, bounded
+//   catch-up) → Start → Update → tweens → AfterUpdate hooks → routines → LateUpdate → UI layout →
+//   AfterLateUpdate hooks → deferred destroys → FrameEnd hooks.
 class Engine {
   public:
     Engine();
@@ -37,6 +38,7 @@ class Engine {
     Scene& scene() { return *scene_; }
     RoutineScheduler& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
+    UiSystem& ui() { return *ui_; }
 
     // Runs one frame that took `realSeconds` of wall time.
     void Step(double realSeconds);
@@ -63,6 +65,7 @@ class Engine {
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<UiSystem> ui_;
     std::vector<HookEntry> hooks_;
     int nextHookId_ = 1;
     double fixedAccumulator_ = 0.0;

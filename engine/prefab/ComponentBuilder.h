@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 
 #include "engine/prefab/ComponentRegistry.h"
@@ -23,8 +24,8 @@ class ComponentBuilder {
         type_.create = [] { return std::make_unique<T>(); };
     }
 
-    template <class M>
-    ComponentBuilder& Field(std::string name, M T::*member) {
+    template <class M, class C>
+    requires std::is_base_of_v<C, T> ComponentBuilder& Field(std::string name, M C::*member) {
         FieldInfo f;
         f.name = std::move(name);
         f.save = [member](const Component& c, const ObjectResolver& r) {
@@ -39,9 +40,10 @@ class ComponentBuilder {
     }
 
     // A field behind accessors, for components that react when it is set.
-    template <class M>
-    ComponentBuilder& Property(std::string name, M (T::*getter)() const, void (T::*setter)(M)) {
-        using V = std::remove_cvref_t<M>;
+    template <class G, class S, class C1, class C2>
+    requires std::is_base_of_v<C1, T> && std::is_base_of_v<C2, T> ComponentBuilder& Property(
+        std::string name, G (C1::*getter)() const, void (C2::*setter)(S)) {
+        using V = std::remove_cvref_t<G>;
         FieldInfo f;
         f.name = std::move(name);
         f.save = [getter](const Component& c, const ObjectResolver& r) {

@@ -23,6 +23,8 @@ class Component : public Object {
     ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
+    // False only for a component not yet added to an object (the prefab loader's probes).
+    bool attached() const { return owner_ != nullptr; }
     Transform& transform() const;
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -1,0 +1,277 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace tf {
+namespace {
+
+UiSystem* g_current = nullptr;
+
+template <class Handler>
+Handler* FindHandler(GameObject* from, GameObject** owner = nullptr) {
+    for (GameObject* o = from; o != nullptr; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            if (!c->isActiveAndEnabled()) {
+                continue;
+            }
+            if (auto* h = dynamic_cast<Handler*>(c.get())) {
+                if (owner != nullptr) {
+                    *owner = o;
+                }
+                return h;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Graphics of one canvas in drawing order, not descending into nested canvases.
+void CollectGraphics(GameObject& node, std::vector<Graphic*>& out, bool root) {
+    if (!node.activeInHierarchy()) {
+        return;
+    }
+    if (!root && node.GetComponent<Canvas>() != nullptr) {
+        return;
+    }
+    if (auto* g = node.GetComponent<Graphic>(); g != nullptr && g->enabled()) {
+        out.push_back(g);
+    }
+    for (int i = 0; i < node.childCount(); ++i) {
+        CollectGraphics(*node.GetChild(i), out, false);
+    }
+}
+
+void FitPass(GameObject& node) {
+    for (int i = 0; i < node.childCount(); ++i) {
+        GameObject* c = node.GetChild(i);
+        if (c->activeSelf()) {
+            FitPass(*c);
+        }
+    }
+    if (auto* f = node.GetComponent<ContentSizeFitter>(); f != nullptr && f->enabled()) {
+        f->Fit();
+    }
+}
+
+void ArrangePass(GameObject& node) {
+    if (auto* rt = node.GetComponent<RectTransform>()) {
+        rt->Apply();
+    }
+    if (auto* g = node.GetComponent<LayoutGroup>(); g != nullptr && g->enabled()) {
+        g->Arrange();
+    }
+    for (int i = 0; i < node.childCount(); ++i) {
+        GameObject* c = node.GetChild(i);
+        if (c->activeSelf()) {
+            ArrangePass(*c);
+        }
+    }
+}
+
+}  // namespace
+
+UiSystem::UiSystem() {
+    if (g_current == nullptr) {
+        g_current = this;
+    }
+}
+
+UiSystem::~UiSystem() {
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+UiSystem* UiSystem::Current() {
+    return g_current;
+}
+
+void UiSystem::CollectCanvases() {
+    canvases_.clear();
+    if (Scene* scene = Scene::Current()) {
+        scene->FindObjectsOfType(canvases_);
+    }
+    std::erase_if(canvases_, [](Canvas* c) {
+        return c->renderMode != CanvasRenderMode::ScreenSpace || !c->isActiveAndEnabled();
+    });
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+}
+
+const std::vector<Canvas*>& UiSystem::CanvasesInOrder() {
+    CollectCanvases();
+    return canvases_;
+}
+
+void UiSystem::Raycast(glm::vec2 screenPoint, std::vector<Graphic*>& hits) {
+    hits.clear();
+    CollectCanvases();
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
+        graphics_.clear();
+        CollectGraphics((*it)->gameObject(), graphics_, true);
+        for (auto g = graphics_.rbegin(); g != graphics_.rend(); ++g) {
+            Graphic* graphic = *g;
+            if (graphic->raycastTarget && CanvasGroup::AllowsRaycast(graphic->gameObject()) &&
+                graphic->HitTest(screenPoint)) {
+                hits.push_back(graphic);
+            }
+        }
+    }
+}
+
+GameObject* UiSystem::TopmostAt(glm::vec2 screenPoint) {
+    Raycast(screenPoint, hits_);
+    return hits_.empty() ? nullptr : &hits_.front()->gameObject();
+}
+
+bool UiSystem::IsPointerOverGameObject(int pointerId) {
+    if (pointerId < 0 || pointerId >= static_cast<int>(pointers_.size())) {
+        return false;
+    }
+    glm::vec2 position = Input::mousePosition();
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        if (Input::GetTouch(i).fingerId == pointerId) {
+            position = Input::GetTouch(i).position;
+        }
+    }
+    return TopmostAt(position) != nullptr;
+}
+
+void UiSystem::Press(PointerState& p, glm::vec2 position) {
+    p.active = true;
+    p.data = PointerEventData{};
+    p.data.position = position;
+    p.data.pressPosition = position;
+    GameObject* hit = TopmostAt(position);
+    GameObject* pressOwner = nullptr;
+    if (auto* h = FindHandler<IPointerDownHandler>(hit, &pressOwner)) {
+        p.data.pointerPress = pressOwner;
+        h->OnPointerDown(p.data);
+    } else {
+        FindHandler<IPointerClickHandler>(hit, &pressOwner);
+        p.data.pointerPress = pressOwner;
+    }
+    p.press = p.data.pointerPress;
+    p.data.eligibleForClick = p.data.pointerPress != nullptr;
+    GameObject* dragOwner = nullptr;
+    FindHandler<IDragHandler>(hit, &dragOwner);
+    p.drag = dragOwner;
+}
+
+void UiSystem::Move(PointerState& p, glm::vec2 position, glm::vec2 delta) {
+    p.data.position = position;
+    p.data.delta = delta;
+    GameObject* dragObject = p.drag.get();
+    if (dragObject == nullptr) {
+        return;
+    }
+    auto* handler = FindHandler<IDragHandler>(dragObject);
+    if (handler == nullptr) {
+        return;
+    }
+    if (!p.data.dragging && glm::length(position - p.data.pressPosition) >= dragThreshold) {
+        p.data.dragging = true;
+        p.data.pointerDrag = dragObject;
+        handler->OnBeginDrag(p.data);
+        // A drag that scrolls a list is not a tap on the item under the finger.
+        if (GameObject* press = p.press.get(); press != nullptr && press != dragObject) {
+            if (auto* up = FindHandler<IPointerUpHandler>(press)) {
+                up->OnPointerUp(p.data);
+            }
+            p.press.reset();
+            p.data.pointerPress = nullptr;
+            p.data.eligibleForClick = false;
+        }
+    }
+    if (p.data.dragging) {
+        handler->OnDrag(p.data);
+    }
+}
+
+void UiSystem::Release(PointerState& p, glm::vec2 position) {
+    p.data.position = position;
+    GameObject* press = p.press.get();
+    if (press != nullptr) {
+        if (auto* up = FindHandler<IPointerUpHandler>(press)) {
+            up->OnPointerUp(p.data);
+        }
+        GameObject* clickOwner = nullptr;
+        FindHandler<IPointerClickHandler>(TopmostAt(position), &clickOwner);
+        GameObject* pressClickOwner = nullptr;
+        auto* click = FindHandler<IPointerClickHandler>(press, &pressClickOwner);
+        if (p.data.eligibleForClick && click != nullptr && clickOwner == pressClickOwner) {
+            click->OnPointerClick(p.data);
+        }
+    }
+    if (p.data.dragging) {
+        if (GameObject* d = p.drag.get()) {
+            if (auto* h = FindHandler<IDragHandler>(d)) {
+                h->OnEndDrag(p.data);
+            }
+        }
+    }
+    p = PointerState{};
+}
+
+void UiSystem::ProcessPointers() {
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const Touch& t = Input::GetTouch(i);
+        if (t.fingerId < 0 || t.fingerId >= static_cast<int>(pointers_.size())) {
+            continue;
+        }
+        PointerState& p = pointers_[static_cast<std::size_t>(t.fingerId)];
+        p.data.pointerId = t.fingerId;
+        switch (t.phase) {
+            case TouchPhase::Began:
+                Press(p, t.position);
+                break;
+            case TouchPhase::Moved:
+                if (p.active) {
+                    Move(p, t.position, t.deltaPosition);
+                }
+                break;
+            case TouchPhase::Stationary:
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                if (p.active) {
+                    if (t.deltaPosition != glm::vec2(0.0f)) {
+                        Move(p, t.position, t.deltaPosition);
+                    }
+                    Release(p, t.position);
+                }
+                break;
+        }
+    }
+}
+
+void UiSystem::UpdateLayout() {
+    Scene* scene = Scene::Current();
+    if (scene == nullptr) {
+        return;
+    }
+    std::vector<Canvas*>& all = canvases_;
+    all.clear();
+    scene->FindObjectsOfType(all);
+    const glm::vec2 screen = Input::screenSize();
+    for (Canvas* c : all) {
+        if (!c->isActiveAndEnabled()) {
+            continue;
+        }
+        c->FitScreen(screen);
+        FitPass(c->gameObject());
+        ArrangePass(c->gameObject());
+    }
+}
+
+}  // namespace tf
