@@ -74,14 +74,14 @@ def bell(freq, seconds, decay=0.35, partials=((1, 1.0), (2.76, 0.45), (5.4, 0.25
 def fft_filter(x, low=None, high=None, circular=False):
     """Brick-wall-ish band filter in the frequency domain with soft edges."""
     n = len(x) if circular else 1 << int(np.ceil(np.log2(len(x) * 2)))
-    spec = np.fft.rfft(x, n)
+    spectrum = np.fft.rfft(x, n)
     freqs = np.fft.rfftfreq(n, 1 / RATE)
     gain = np.ones_like(freqs)
     if low is not None:
         gain *= 1 / (1 + (low / np.maximum(freqs, 1e-3)) ** 4)
     if high is not None:
         gain *= 1 / (1 + (freqs / high) ** 4)
-    return np.fft.irfft(spec * gain, n)[: len(x)]
+    return np.fft.irfft(spectrum * gain, n)[: len(x)]
 
 
 def place(buf, sig, start_s, gain=1.0):

@@ -162,17 +162,26 @@ def gear(p, color="gray", teeth=8):
 
 
 def crane(p, color="yellow", tier=1):
+    """A gantry crane; higher looks add a beacon, a counterweight, a bigger cabin and gold trim."""
     legs = union(p.poly([(14, 92), (24, 92), (34, 24), (28, 24)]), p.poly([(86, 92), (76, 92), (66, 24), (72, 24)]))
     beam = p.rrect(8, 14, 92, 28, 4)
-    cabin = p.rrect(40, 28, 60, 42, 3)
+    cabin = p.rrect(38, 28, 62, 44, 3) if tier >= 4 else p.rrect(40, 28, 60, 42, 3)
     cable = p.rect(49, 42, 51, 62)
     hook = p.arc(50, 68, 7, -40, 200, 4.5)
     logm = p.rrect(30, 74, 70, 88, 7)
-    p.obj([(legs, color), (beam, color, {"gloss": True}), (cabin, "sky"), (cable, "dark", {"shade": False, "edge": 0.5}),
-           (hook, "steel", {"shade": False}), (logm, "wood")])
+    parts = [(legs, color), (beam, "gold" if tier >= 5 else color, {"gloss": True}), (cabin, "sky"),
+             (cable, "dark", {"shade": False, "edge": 0.5}), (hook, "steel", {"shade": False}), (logm, "wood")]
+    if tier >= 3:
+        parts.insert(1, (p.rrect(80, 4, 96, 16, 2), "dark"))
+    if tier >= 2:
+        parts.insert(1, (p.rrect(9, 6, 17, 14, 3), "red"))
+    p.obj(parts)
     for i in range(5):
         stripe = p.poly([(12 + i * 16, 14), (18 + i * 16, 14), (14 + i * 16, 28), (8 + i * 16, 28)])
-        p.paint(inter(stripe, beam), darker(color, 0.25), 0.6)
+        p.paint(inter(stripe, beam), darker("gold" if tier >= 5 else color, 0.25), 0.6)
+    if tier >= 4:
+        for x in (43, 53):
+            p.paint(p.rect(x, 32, x + 4, 38), "white", 0.7)
     for i in range(tier):
         p.paint(p.star(50 - (tier - 1) * 6 + i * 12, 7, 5, 2.4), "gold")
 
