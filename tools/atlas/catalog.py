@@ -113,7 +113,7 @@ for n in range(1, 6):
     icon(f"Axe_{n}", f"axe logging yard, look {n}", ic.axe if n < 5 else ic.double_axe,
          **({"head": ic.TIER_METAL[n - 1], "sparkle": n >= 3} if n < 5 else {"head": "diamond"}))
     icon(f"Chainsaws_{n}", f"saw logging yard, look {n}", ic.chainsaw, color=["orange", "green", "blue", "red", "gold"][n - 1], tier=n)
-    icon(f"Gear_{n}", f"gear logging yard, look {n}", ic.sawblade, color=["steel", "bronze", "silver", "gold", "diamond"][n - 1],
+    icon(f"Gear_{n}", f"gear logging yard, look {n}", ic.sawblade, color=["steel", "bronze", "sky", "gold", "diamond"][n - 1],
          hub=["red", "blue", "green", "purple", "pink"][n - 1], teeth=12 + 2 * n)
     for child, colour in (("Navyblue", "navy"), ("Yellow", "yellow"), ("Orange", "orange")):
         icon(f"{child}_{n}", f"{colour} gantry crane, look {n}", ic.crane, color=colour, tier=n)
