@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "engine/prefab/ComponentBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/CoinManager.h"
@@ -14,8 +16,10 @@ void FlyShowCoinProxyEvent::SetData(double amount, bool isDouble) {
     if (amount != lastDouble) {
         lastDouble = amount;
         const int multiplier = (isDouble ? 2 : 1) * static_cast<int>(EffectLinks::totalBoostMul());
-        const std::string suffix = multiplier != 1 ? fmt::format(" X{}", multiplier) : "";
-        std::string text = "+" + EffectLinks::amountText(amount) + suffix;
+        std::string text = fmt::format("+{}", EffectLinks::amountText(amount));
+        if (multiplier != 1) {
+            fmt::format_to(std::back_inserter(text), " X{}", multiplier);
+        }
         if (text != text_) {
             text_ = std::move(text);
             EffectLinks::setLabelText(gameObject(), text_);
