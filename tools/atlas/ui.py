@@ -33,6 +33,13 @@ def panel_window(cv):
     frame = cv.rrect(4, 4, w - 4, h - 4, 41)
     cv.vgrad(frame, (236, 164, 90), (190, 112, 56))
     cv.paint(d.top_edge(frame, 3), (255, 214, 150), 0.8)
+    # Grain runs along the straight middle of each side only, so it survives 9-slice stretching.
+    grain = union(*[cv.rect(62, y, w - 62, y + 1.2) for y in (8, 12)], *[cv.rect(62, h - y, w - 62, h - y + 1.2) for y in (9, 13)],
+                  *[cv.rect(x, 62, x + 1.2, h - 62) for x in (8, 12)], *[cv.rect(w - x, 62, w - x + 1.2, h - 62) for x in (9, 13)])
+    cv.paint(d.inter(grain, frame), (170, 96, 44), 0.45)
+    for x, y in ((21, 21), (w - 21, 21), (21, h - 21), (w - 21, h - 21)):
+        cv.paint(cv.circle(x, y, 4), (120, 70, 36))
+        cv.paint(cv.circle(x - 0.8, y - 0.8, 2), (250, 214, 160), 0.8)
     inner = cv.rrect(18, 18, w - 18, h - 18, 28)
     cv.paint(d.dilate(inner, 2), (140, 82, 40))
     cv.vgrad(inner, (255, 250, 236), (255, 236, 200))
