@@ -2,16 +2,25 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+
 namespace game {
 
 std::string DefaultAmountText(double amount) {
     return fmt::format("{:.0f}", amount);
 }
 
+void DefaultSetLabelText(tf::GameObject& label, std::string_view text) {
+    if (tf::Text* t = label.GetComponentInChildren<tf::Text>(true)) {
+        t->SetText(std::string(text));
+    }
+}
+
 void EffectLinks::Reset() {
     playParticles = [](tf::GameObject&) { return std::optional<float>(); };
     stopParticles = [](tf::GameObject&) {};
-    setLabelText = [](tf::GameObject&, std::string_view) {};
+    setLabelText = DefaultSetLabelText;
     setLabelAnimation = [](tf::GameObject&, bool) {};
     amountText = DefaultAmountText;
     totalBoostMul = [] { return 1.0f; };

@@ -13,6 +13,8 @@ namespace game {
 
 // Plain digits of the rounded amount, until the money formatter is linked in.
 std::string DefaultAmountText(double amount);
+// Writes into the first text component of the label (its text child).
+void DefaultSetLabelText(tf::GameObject& label, std::string_view text);
 
 // What the pooled effects need from parts built elsewhere: the engine's particle, text and
 // animator components, the money text, the boost multiplier and the main camera. Each link has
@@ -27,7 +29,7 @@ struct EffectLinks {
 
     // The coin label's text child and its animator.
     static inline std::function<void(tf::GameObject&, std::string_view)> setLabelText =
-        [](tf::GameObject&, std::string_view) {};
+        DefaultSetLabelText;
     // Enables (and restarts from the first frame) or disables the label's animation.
     static inline std::function<void(tf::GameObject&, bool)> setLabelAnimation = [](tf::GameObject&,
                                                                                     bool) {};

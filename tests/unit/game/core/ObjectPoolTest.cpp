@@ -11,6 +11,7 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "game/core/CoinManager.h"
 #include "game/core/EffectLinks.h"
 #include "game/core/FlyShowCoinProxyEvent.h"
@@ -172,8 +173,13 @@ TEST_F(PoolTest, CoinLabelsShowTheAmountWithTheirMultiplier) {
     // The same amount again: the label keeps its text even though the multiplier changed.
     boost = 1.0f;
     game::FlyShowCoinProxyEvent* second = coins.usePool[1].get();
+    auto* shown = second->gameObject().Find("Text")->AddComponent<tf::Text>();
     second->SetData(2500.0, true);
     EXPECT_EQ(second->text(), "+2.50A X6");
+    EXPECT_EQ(shown->text(), "");
+    // A new amount is written into the label's text child.
+    second->SetData(4000.0, false);
+    EXPECT_EQ(shown->text(), "+4.00A");
 }
 
 TEST_F(PoolTest, ClearingAllLabelsParksThemForReuse) {
