@@ -4,9 +4,15 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
+#include <string>
 #include <thread>
 
+#include "app/InputScript.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/core/BootOrder.h"
 #include "game/core/GameSession.h"
 
 namespace {
@@ -25,20 +31,22 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-void ReportUnimplemented(const AppOptions& o) {
-    const auto note = [](const char* option) {
-        tf::LogWarning(fmt::format("{} is not available in this build yet; ignored", option));
-    };
-    if (!o.inputScript.empty()) {
-        note("--input-script");
+class ScriptActions : public InputScript::Actions {
+  public:
+    explicit ScriptActions(Backend& backend) : backend_(backend) {}
+    void Screenshot(const std::filesystem::path& file) override { TakeScreenshot(backend_, file); }
+    void DumpState(const std::filesystem::path& file) override { game::boot::WriteStateDump(file); }
+
+    static void TakeScreenshot(Backend& backend, const std::filesystem::path& file) {
+        if (!backend.Screenshot(file)) {
+            tf::LogWarning(
+                fmt::format("No picture to capture in this run; {} not written", file.string()));
+        }
     }
-    if (!o.screenshot.empty()) {
-        note("--screenshot");
-    }
-    if (!o.dumpState.empty()) {
-        note("--dump-state");
-    }
-}
+
+  private:
+    Backend& backend_;
+};
 
 }  // namespace
 
@@ -47,7 +55,15 @@ App::App(AppOptions options, std::unique_ptr<Backend> backend)
 
 int App::Run() {
     InstallStopHandlers();
-    ReportUnimplemented(options_);
+    std::optional<InputScript> script;
+    if (!options_.inputScript.empty()) {
+        std::string error;
+        script = InputScript::Load(options_.inputScript, error);
+        if (!script) {
+            tf::LogError(fmt::format("Input script refused: {}", error));
+            return 2;
+        }
+    }
     if (!backend_->Start(options_)) {
         tf::LogError("The window could not be opened");
         return 1;
@@ -60,6 +76,9 @@ int App::Run() {
     launch.dev = options_.dev;
     launch.dumpState = options_.dumpState;
     game::GameSession session(launch);
+    tf::Input::SetScreenSize(
+        {static_cast<float>(options_.width), static_cast<float>(options_.height)});
+    ScriptActions actions(*backend_);
 
     using Clock = std::chrono::steady_clock;
     constexpr auto kFramePeriod = std::chrono::microseconds(16667);
@@ -78,6 +97,13 @@ int App::Run() {
         if (events.quitRequested || g_stopSignal != 0) {
             break;
         }
+        if (script) {
+            script->BeforeFrame(tf::Time::unscaledTime(), frame, actions);
+            // Without a frame count, a scripted run ends with its script.
+            if (script->quitRequested() || (options_.frames < 0 && script->finished())) {
+                break;
+            }
+        }
         double dt = options_.fixedDt;
         if (dt <= 0.0) {
             if (!backend_->PacesFrames()) {
@@ -92,6 +118,12 @@ int App::Run() {
     }
     if (g_stopSignal != 0) {
         tf::Log(fmt::format("Stopped by signal {}; saving", static_cast<int>(g_stopSignal)));
+    }
+    if (!options_.screenshot.empty()) {
+        ScriptActions::TakeScreenshot(*backend_, options_.screenshot);
+    }
+    if (!options_.dumpState.empty()) {
+        game::boot::WriteStateDump(options_.dumpState);
     }
     session.Quit();
     backend_->Stop();

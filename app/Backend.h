@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 struct AppOptions;
@@ -26,5 +27,7 @@ class Backend {
     virtual void Present() = 0;
     // Whether Present waits for the display, so the app need not pace frames itself.
     virtual bool PacesFrames() const = 0;
+    // Writes the last presented frame as a PNG; false when there is nothing to capture.
+    virtual bool Screenshot(const std::filesystem::path& file) = 0;
     virtual void Stop() = 0;
 };

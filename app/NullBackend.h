@@ -9,5 +9,6 @@ class NullBackend : public Backend {
     void PollEvents(BackendEvents&) override {}
     void Present() override {}
     bool PacesFrames() const override { return false; }
+    bool Screenshot(const std::filesystem::path&) override { return false; }
     void Stop() override {}
 };

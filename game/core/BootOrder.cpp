@@ -1,5 +1,8 @@
 #include "game/core/BootOrder.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "game/core/CoinManager.h"
 #include "game/core/GameStateMgr.h"
 #include "game/core/ObjectPool.h"
@@ -56,6 +59,12 @@ std::span<const Step> OnQuit() {
 // SoundMgr.
 std::span<const LaunchComponent> LaunchComponents() {
     return {};
+}
+
+// The economy's state dump.
+bool WriteStateDump(const std::filesystem::path& file) {
+    tf::LogWarning(fmt::format("No state dump in this build; {} not written", file.string()));
+    return false;
 }
 
 }  // namespace game::boot

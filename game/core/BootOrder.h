@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <span>
 
 #include "engine/core/Routine.h"
@@ -61,5 +62,8 @@ std::span<const PauseStep> OfflineClock();
 std::span<const Step> OnQuit();
 
 std::span<const LaunchComponent> LaunchComponents();
+
+// Writes the game state as JSON (docs/state-dump.md); false when it could not.
+bool WriteStateDump(const std::filesystem::path& file);
 
 }  // namespace game::boot
