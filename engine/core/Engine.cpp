@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
@@ -36,6 +37,16 @@ Engine::~Engine() {
     if (g_engine == this) {
         g_engine = nullptr;
     }
+}
+
+PhysicsWorld& Engine::physics() {
+    if (physics_ == nullptr) {
+        physics_ = std::make_unique<PhysicsWorld>();
+        // Late in the fixed step: velocities set by other fixed-step hooks apply this step.
+        AddHook(
+            FramePhase::FixedStep, [this] { physics_->Step(Time::fixedDeltaTime()); }, 1000);
+    }
+    return *physics_;
 }
 
 Engine* Engine::Current() {

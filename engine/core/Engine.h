@@ -9,6 +9,7 @@
 
 namespace tf {
 
+class PhysicsWorld;
 class Scene;
 class TweenManager;
 class UiSystem;
@@ -39,6 +40,8 @@ class Engine {
     RoutineScheduler& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
     UiSystem& ui() { return *ui_; }
+    // The physics world, made on first use and stepped after the fixed-step hooks.
+    PhysicsWorld& physics();
 
     // Runs one frame that took `realSeconds` of wall time.
     void Step(double realSeconds);
@@ -66,6 +69,7 @@ class Engine {
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<PhysicsWorld> physics_;
     std::vector<HookEntry> hooks_;
     int nextHookId_ = 1;
     double fixedAccumulator_ = 0.0;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
+
+// Internal to the physics world: the Bullet objects it owns.
+namespace tf {
+
+// Pairs Bullet may consider: never two static colliders, and only layers that collide.
+// Query objects (no body) fall back to Bullet's group test.
+class LayerPairFilter : public btOverlapFilterCallback {
+  public:
+    explicit LayerPairFilter(const LayerCollisionMatrix& matrix) : matrix_(matrix) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const PhysicsBody* a = BodyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+        const PhysicsBody* b = BodyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+        if (a == nullptr || b == nullptr) {
+            return (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) != 0 &&
+                   (p1->m_collisionFilterGroup & p0->m_collisionFilterMask) != 0;
+        }
+        if (a->mode == BodyMode::Static && b->mode == BodyMode::Static) {
+            return false;
+        }
+        return matrix_.Collides(a->collider->gameObject().layer(),
+                                b->collider->gameObject().layer());
+    }
+
+  private:
+    const LayerCollisionMatrix& matrix_;
+};
+
+struct PhysicsWorld::Impl {
+    explicit Impl(const LayerCollisionMatrix& matrix)
+        : dispatcher(&configuration),
+          filter(matrix),
+          world(&dispatcher, &broadphase, &solver, &configuration) {
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    }
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    LayerPairFilter filter;
+    btDiscreteDynamicsWorld world;
+    // Reused by the overlap queries so that they allocate nothing once warm.
+    btSphereShape querySphere{1.0f};
+    btBoxShape queryBox{btVector3(1, 1, 1)};
+    btCollisionObject queryObject;
+    btAlignedObjectArray<const btDbvtNode*> nodeStack;
+};
+
+}  // namespace tf

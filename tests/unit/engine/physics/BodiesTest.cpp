@@ -1,0 +1,139 @@
+#include "tests/unit/engine/physics/PhysicsFixture.h"
+
+namespace tf::test {
+namespace {
+
+TEST_F(PhysicsTest, KinematicBodyIsNotPushedButPushesDynamicOnes) {
+    GameObject* pusher = Box("Pusher", {-3, 0, 0});
+    Body(pusher, true);
+    GameObject* crate = Box("Crate", {0, 0, 0});
+    Body(crate, false);
+    for (int i = 1; i <= 50; ++i) {
+        pusher->transform().SetPosition({-3.0f + 0.1f * static_cast<float>(i), 0, 0});
+        StepFixed(1);
+    }
+    EXPECT_NEAR(pusher->transform().position().x, 2.0f, 1e-5f);  // exactly where we put it
+    EXPECT_GT(crate->transform().position().x, 2.5f);            // shoved ahead of it
+    EXPECT_NEAR(pusher->GetComponent<Rigidbody>()->velocity().x, 5.0f, 0.1f);  // from its moves
+}
+
+TEST_F(PhysicsTest, DynamicBodyHitsKinematicWallAndStops) {
+    GameObject* wall = Box("Wall", {3, 0, 0}, {1, 4, 4});
+    Body(wall, true);
+    GameObject* crate = Box("Crate", {0, 0, 0});
+    Rigidbody* rb = Body(crate, false);
+    rb->SetVelocity({5, 0, 0});
+    StepFixed(60);
+    EXPECT_LT(crate->transform().position().x, 2.1f);
+    EXPECT_NEAR(wall->transform().position().x, 3.0f, 1e-6f);
+}
+
+TEST_F(PhysicsTest, VelocitySetEveryStepMovesEvenASleepingBody) {
+    GameObject* log_ = Box("Log", {0, 0, 0});
+    Rigidbody* rb = Body(log_, false);
+    rb->Sleep();
+    EXPECT_TRUE(rb->IsSleeping());
+    for (int i = 0; i < 50; ++i) {
+        rb->SetVelocity({-10, 0, 0});
+        StepFixed(1);
+    }
+    EXPECT_FALSE(rb->IsSleeping());
+    EXPECT_NEAR(log_->transform().position().x, -10.0f, 1e-3f);  // 1 s at 10 units/s, no loss
+}
+
+TEST_F(PhysicsTest, KinematicToggleAtRunTimeFreezesAndReleasesTheBody) {
+    GameObject* log_ = Box("Log", {0, 0, 0});
+    Rigidbody* rb = Body(log_, false);
+    rb->SetVelocity({10, 0, 0});
+    StepFixed(10);
+    const float stopped = log_->transform().position().x;
+    EXPECT_NEAR(stopped, 2.0f, 1e-3f);
+    rb->SetIsKinematic(true);
+    rb->SetVelocity({10, 0, 0});  // ignored while kinematic
+    StepFixed(10);
+    EXPECT_NEAR(log_->transform().position().x, stopped, 1e-6f);
+    rb->SetIsKinematic(false);
+    rb->SetVelocity({-10, 0, 0});
+    StepFixed(10);
+    EXPECT_NEAR(log_->transform().position().x, 0.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, GravityPullsOnlyBodiesThatUseIt) {
+    world().SetGravity({0, -10, 0});
+    GameObject* falls = Box("Falls", {0, 0, 0});
+    Body(falls, false);
+    GameObject* floats = Box("Floats", {5, 0, 0});
+    Body(floats, false)->SetUseGravity(false);
+    StepFixed(50);
+    EXPECT_LT(falls->transform().position().y, -4.0f);
+    EXPECT_NEAR(floats->transform().position().y, 0.0f, 1e-6f);
+}
+
+TEST_F(PhysicsTest, ChildColliderFollowsItsParentAndReparenting) {
+    GameObject* truck = GameObject::Create("Truck");
+    GameObject* body = Box("Body", {0, 0, 0});
+    body->SetParent(truck, false);
+    RaycastHit hit;
+    EXPECT_TRUE(world().Raycast({0, 10, 0}, {0, -1, 0}, hit));
+    truck->transform().SetPosition({20, 0, 0});
+    EXPECT_FALSE(world().Raycast({0, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_TRUE(world().Raycast({20, 10, 0}, {0, -1, 0}, hit));
+    GameObject* other = GameObject::Create("Other");
+    other->transform().SetPosition({-20, 0, 0});
+    body->SetParent(other, false);
+    EXPECT_TRUE(world().Raycast({-20, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject(), body);
+}
+
+TEST_F(PhysicsTest, ShapesUseGameEngineSizes) {
+    struct Case {
+        const char* what;
+        void (*make)(GameObject*);
+        float top;  // where a ray from above meets the shape
+    };
+    const Case cases[] = {
+        {"capsule height is the full height",
+         [](GameObject* g) { g->AddComponent<CapsuleCollider>(0.5f, 3.0f); }, 1.5f},
+        {"capsule shorter than its caps is a sphere",
+         [](GameObject* g) { g->AddComponent<CapsuleCollider>(0.5f, 0.2f); }, 0.5f},
+        {"sphere radius", [](GameObject* g) { g->AddComponent<SphereCollider>(2.0f); }, 2.0f},
+        {"box size is full size",
+         [](GameObject* g) { g->AddComponent<BoxCollider>(glm::vec3(1, 4, 1)); }, 2.0f},
+        {"centre offsets the shape",
+         [](GameObject* g) {
+             g->AddComponent<BoxCollider>(glm::vec3(1))->SetCenter({0, 1, 0});
+         },
+         1.5f},
+        {"scale scales the shape",
+         [](GameObject* g) {
+             g->transform().SetLocalScale({1, 3, 1});
+             g->AddComponent<BoxCollider>(glm::vec3(1));
+         },
+         1.5f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        GameObject* go = GameObject::Create("Shape");
+        k.make(go);
+        RaycastHit hit;
+        ASSERT_TRUE(world().Raycast({0, 10, 0}, {0, -1, 0}, hit));
+        EXPECT_NEAR(hit.point.y, k.top, 1e-3f);
+        EXPECT_NEAR(hit.distance, 10.0f - k.top, 1e-3f);
+        DestroyImmediate(go);
+    }
+}
+
+TEST_F(PhysicsTest, FieldsChangedAfterJoiningTheWorldTakeEffect) {
+    GameObject* go = GameObject::Create("Ball");
+    auto* sphere = go->AddComponent<SphereCollider>();
+    sphere->SetRadius(3.0f);
+    RaycastHit hit;
+    ASSERT_TRUE(world().Raycast({0, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 3.0f, 1e-3f);
+    sphere->SetIsTrigger(true);
+    EXPECT_FALSE(world().Raycast({0, 10, 0}, {0, -1, 0}, hit, 100.0f, kAllLayers,
+                                 QueryTriggerInteraction::Ignore));
+}
+
+}  // namespace
+}  // namespace tf::test
