@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "GameHarness.h"
 #include "game/core/GameStateMgr.h"
@@ -32,6 +33,23 @@ TEST(Boot, ProgressWrittenInOneRunIsThereInTheNext) {
     tf::test::GameHarness game(dir.Path());
     ASSERT_TRUE(game.BootToMain());
     EXPECT_EQ(game::LocalSave::GetMoney("Gold"), 1234.0);
+}
+
+TEST(Boot, ADamagedSaveIsSetAsideAndTheGameStartsFromTheBackup) {
+    tf::test::TempDir dir;
+    {
+        tf::test::GameHarness game(dir.Path());
+        ASSERT_TRUE(game.BootToMain());
+        game::LocalSave::SetMoney("Gold", 10.0);
+        game.session().Quit();
+        game::LocalSave::SetMoney("Gold", 20.0);
+        game.session().Quit();  // the backup now holds 10
+    }
+    std::ofstream(dir.Path() / "prefs.json", std::ios::trunc) << "{\"format\": \"timberflow-pr";
+    tf::test::GameHarness game(dir.Path());
+    ASSERT_TRUE(game.BootToMain());
+    EXPECT_EQ(game::LocalSave::GetMoney("Gold"), 10.0);
+    EXPECT_EQ(game.log().CountAt(tf::LogLevel::Error), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/resources/Resources.h"
@@ -54,6 +55,25 @@ bool GameHarness::BootToMain(int maxFrames) {
         session_->Step(kFrameSeconds);
     }
     return game::GameStateMgr::Instance().curState == game::GameState::Main;
+}
+
+void GameHarness::Tap(float x, float y) {
+    tf::Input::PointerDown(0, {x, y});
+    StepFrames(1);
+    tf::Input::PointerUp(0, {x, y});
+    StepFrames(1);
+}
+
+void GameHarness::PointerDown(float x, float y, int pointer) {
+    tf::Input::PointerDown(pointer, {x, y});
+}
+
+void GameHarness::PointerMove(float x, float y, int pointer) {
+    tf::Input::PointerMove(pointer, {x, y});
+}
+
+void GameHarness::PointerUp(float x, float y, int pointer) {
+    tf::Input::PointerUp(pointer, {x, y});
 }
 
 }  // namespace tf::test

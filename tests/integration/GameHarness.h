@@ -30,6 +30,12 @@ class GameHarness {
     // Steps until the game state is Main; false if it is not reached within `maxFrames`.
     bool BootToMain(int maxFrames = 600);
 
+    // Pointer input, as the platform would feed it; it arrives with the next frame.
+    void Tap(float x, float y);  // press in the next frame, release in the one after
+    void PointerDown(float x, float y, int pointer = 0);
+    void PointerMove(float x, float y, int pointer = 0);
+    void PointerUp(float x, float y, int pointer = 0);
+
     game::GameSession& session() { return *session_; }
     const std::filesystem::path& saveDir() const { return saveDir_; }
     // Every line logged since the harness was created.
