@@ -258,19 +258,33 @@ PreferencesStore::LoadResult PreferencesStore::LoadFile(const fs::path& file,
         problem = "cannot be read";
         return LoadResult::Damaged;
     }
+    decltype(values_) loaded;
+    if (!ParseText(text, loaded, problem)) {
+        return LoadResult::Damaged;
+    }
+    values_ = std::move(loaded);
+    return LoadResult::Loaded;
+}
+
+bool PreferencesStore::ParseText(std::string_view text, Values& out, std::string& problem) {
     json doc;
     try {
         doc = json::parse(text);
     } catch (const json::exception& e) {
         problem = text.empty() ? std::string("empty file") : std::string(e.what());
-        return LoadResult::Damaged;
+        return false;
     }
-    decltype(values_) loaded;
-    if (!ReadValues(doc, loaded, problem)) {
-        return LoadResult::Damaged;
+    return ReadValues(doc, out, problem);
+}
+
+bool PreferencesStore::IsValidText(std::string_view text, std::string* problem) {
+    Values values;
+    std::string why;
+    const bool ok = ParseText(text, values, why);
+    if (problem != nullptr) {
+        *problem = why;
     }
-    values_ = std::move(loaded);
-    return LoadResult::Loaded;
+    return ok;
 }
 
 void PreferencesStore::MoveAside(const fs::path& file, std::string_view problem) {

@@ -51,6 +51,10 @@ class PreferencesStore {
     // Flushes when dirty, at most every kAutoFlushSeconds of `unscaledNow`.
     void Tick(double unscaledNow);
 
+    // Whether `text` is a save file this store would load (tools, fuzzing); `problem` says why
+    // not.
+    static bool IsValidText(std::string_view text, std::string* problem = nullptr);
+
     // Test seam: called after each step of a flush; returning false stops the flush there, as
     // if the process had been killed at that instant.
     void SetFlushStepHookForTest(std::function<bool(FlushStep)> hook) {
@@ -59,6 +63,8 @@ class PreferencesStore {
 
   private:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    static bool ParseText(std::string_view text, Values& out, std::string& problem);
     enum class LoadResult { Loaded, Missing, Damaged };
 
     LoadResult LoadFile(const std::filesystem::path& file, std::string& problem);
@@ -67,7 +73,7 @@ class PreferencesStore {
     bool Step(FlushStep step) const { return !stepHook_ || stepHook_(step); }
     void ReportFlushFailure(const std::string& message);
 
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
     std::filesystem::path directory_;
     bool dirty_ = false;
     bool flushFailing_ = false;

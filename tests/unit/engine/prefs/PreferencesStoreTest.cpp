@@ -150,6 +150,8 @@ TEST_F(PreferencesStoreTest, ADamagedSaveIsMovedAsideAndTheBackupLoaded) {
         fs::create_directories(dir_.Path());
         SaveGold("10");
         SaveGold("20");  // the backup now holds 10
+        EXPECT_TRUE(tf::PreferencesStore::IsValidText(ReadFile(Main())));
+        EXPECT_FALSE(tf::PreferencesStore::IsValidText(c.text));
         WriteFile(Main(), c.text);
         tf::LogCapture log;
         EXPECT_EQ(LoadGold(), "10");
