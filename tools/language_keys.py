@@ -112,11 +112,12 @@ def shows_words(text):
     """
     return bool(HAS_WORD.search(MARKUP.sub("", text)))
 
-# A call that shows its text argument translated, with the string literals among its arguments.
+# A call that shows its text argument translated (possibly spread over several lines), with
+# the string literals among its arguments.
 TEXT_CALL = re.compile(
-    r"\b(?:SetText|SetTextFormat|GetValue|GetValueParam|ShowTip)\s*\(([^;]*)"
+    r"\b(?:Util|RefLanguage|TipWindow|MsgTipWindow|QuillMsgTipWindow)\b"
+    r"[\w:.>()\s-]{0,40}?\b(?:SetText|SetTextFormat|GetValue|GetValueParam|ShowTip)\s*\(([^;]*)"
 )
-TEXT_CALL_OWNERS = re.compile(r"\b(?:Util|RefLanguage|TipWindow|MsgTipWindow|QuillMsgTipWindow)\b")
 STRING_LITERAL = re.compile(r'(?<![A-Za-z0-9_])"((?:[^"\\]|\\.)*)"')
 
 
@@ -195,14 +196,13 @@ def code_keys(game_dir):
     for path in sorted(game_dir.rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
-        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-            if not TEXT_CALL_OWNERS.search(line):
-                continue
-            for call in TEXT_CALL.finditer(line):
-                for literal in STRING_LITERAL.finditer(call.group(1)):
-                    text = bytes(literal.group(1), "utf-8").decode("unicode_escape")
-                    if shows_words(text):
-                        yield text, f"{path.relative_to(game_dir.parent)}:{number}"
+        source = path.read_text(encoding="utf-8")
+        for call in TEXT_CALL.finditer(source):
+            number = source.count("\n", 0, call.start()) + 1
+            for literal in STRING_LITERAL.finditer(call.group(1)):
+                text = bytes(literal.group(1), "utf-8").decode("unicode_escape")
+                if shows_words(text):
+                    yield text, f"{path.relative_to(game_dir.parent)}:{number}"
 
 
 LAYOUT_FOLDERS = ["ui", "Prefab"]
