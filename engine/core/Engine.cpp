@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
@@ -122,6 +123,7 @@ void Engine::Step(double realSeconds) {
     scene_->RunStarts();
     scene_->RunUpdate();
     tweens_->Update(static_cast<float>(scaled), static_cast<float>(unscaled));
+    Animator::UpdateAll(static_cast<float>(scaled), static_cast<float>(unscaled));
     RunHooks(FramePhase::AfterUpdate);
     routines_->Tick(t.time, t.unscaledTime);
     scene_->RunLateUpdate();
