@@ -14,8 +14,8 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Accepts exactly [sign] digits [. digits] [e [sign] digits], with at least one mantissa digit.
-// from_chars alone would also take "inf", "nan" and hexadecimal forms.
+}  // namespace
+
 bool IsPlainDecimal(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
@@ -52,6 +52,8 @@ bool IsPlainDecimal(std::string_view s) {
     }
     return i == s.size();
 }
+
+namespace {
 
 template <class T>
 std::optional<T> ParseInteger(std::string_view s) {

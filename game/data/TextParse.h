@@ -22,6 +22,10 @@ std::vector<std::string_view> Split(std::string_view s, char separator);
 std::optional<std::int32_t> ParseInt32(std::string_view s);
 std::optional<std::int64_t> ParseInt64(std::string_view s);
 
+// Exactly [sign] digits [. digits] [e [sign] digits], with at least one mantissa digit (no
+// "inf", "nan" or hexadecimal forms).
+bool IsPlainDecimal(std::string_view s);
+
 // Float text: optional surrounding white space, sign, digits with one "." and an exponent.
 // No group separators. Text that does not fit the type, infinities and NaN give nothing: a
 // design value is always a finite number.

@@ -1,0 +1,117 @@
+#include "game/core/TimeMgr.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/core/IClock.h"
+#include "game/core/LocalSave.h"
+#include "game/core/Send.h"
+#include "game/data/RefEnums.h"
+
+namespace game {
+namespace {
+
+// Seconds or milliseconds of a span; seconds round to the nearest whole (ties to even).
+std::int64_t Count(std::int64_t ms, bool seconds) {
+    if (!seconds) {
+        return ms;
+    }
+    return static_cast<std::int64_t>(std::nearbyint(static_cast<double>(ms) / 1000.0));
+}
+
+}  // namespace
+
+void TimeMgr::Init() {
+    m_countMinute = LocalSave::GetInt(COUNT_MINUTE_KEY, 0);
+    const DateTime yesterday = Today().AddDays(-1);
+    const std::string stored = LocalSave::GetString(LAST_DATE_TIME, yesterday.ToString());
+    if (const auto parsed = DateTime::Parse(stored)) {
+        m_lastDateTime = *parsed;
+    } else {
+        tf::LogWarning(fmt::format(
+            "TimeMgr: stored date \"{}\" is not a date; the daily refresh starts over", stored));
+        m_lastDateTime = yesterday;
+    }
+    m_dayInterval = WholeDaysBetween(m_lastDateTime, Today());
+}
+
+void TimeMgr::Update() {
+    Update(tf::Time::deltaTime());
+}
+
+void TimeMgr::Update(float deltaTime) {
+    secondTime += deltaTime;
+    if (secondTime >= 1.0f) {
+        secondTime = 0.0f;
+        const std::string left = GetNexDayIntervalDes();
+        Send::SendMsg(SendType::RefreshSecondTime, {std::string_view(left)});
+    }
+    if (!incomeSource_ || incomeSource_() == 0.0) {
+        return;
+    }
+    countTime += deltaTime;
+    if (countTime >= 60.0f) {
+        countTime = 0.0f;
+        SetCountMinute(m_countMinute + 1);
+        Send::SendMsg(SendType::MissionValueAdd, {MissionType::PlayTime, 1.0, 0});
+    }
+}
+
+std::int64_t TimeMgr::GetTimeStamp(bool bflag) const {
+    return Count(Clock::Current().UtcMilliseconds(), bflag);
+}
+
+std::int64_t TimeMgr::GetTimeStamp(DateTime date, bool bflag) {
+    return Count(date.ms, bflag);
+}
+
+std::int64_t TimeMgr::GetTimeStampNow(bool bflag) const {
+    return Count(Clock::Current().LocalMilliseconds(), bflag);
+}
+
+DateTime TimeMgr::TimeSpanToDateTime(std::int64_t span) {
+    return DateTime{}.AddSeconds(span);
+}
+
+DateTime TimeMgr::LocalNow() const {
+    return DateTime{Clock::Current().LocalMilliseconds()};
+}
+
+std::string TimeMgr::GetTimeDesc() const {
+    return LocalNow().ToString();
+}
+
+std::string TimeMgr::GetNexDayIntervalDes() {
+    if (IsDayInterval()) {
+        return "00:00:00";
+    }
+    const std::int64_t ms = std::llabs(LocalNow().ms - m_lastDateTime.AddDays(1).ms);
+    const std::int64_t seconds = ms / 1000;
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+}
+
+bool TimeMgr::IsDayInterval() {
+    const DateTime today = Today();
+    if (WholeDaysBetween(m_lastDateTime, today) >= 1) {
+        Send::SendMsg(SendType::RefreshDaily);
+        SetLastDateTime(today);
+        return true;
+    }
+    return false;
+}
+
+void TimeMgr::SetCountMinute(int value) {
+    m_countMinute = value;
+    LocalSave::SetInt(COUNT_MINUTE_KEY, value);
+}
+
+void TimeMgr::SetLastDateTime(DateTime value) {
+    m_lastDateTime = value;
+    LocalSave::SetString(LAST_DATE_TIME, value.ToString());
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/core/Util.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/data/TextParse.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kFormatError = "Input string was not in a correct format.";
+constexpr std::string_view kRangeError = "Value was either too large or too small for a Double.";
+
+// The text without its group separators, or nothing when one stands where none may: before
+// the first digit or after the decimal point.
+std::optional<std::string> WithoutGroups(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    bool digitSeen = false;
+    bool inWholePart = true;
+    for (const char c : s) {
+        if (c == ',') {
+            if (!digitSeen || !inWholePart) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (c >= '0' && c <= '9') {
+            digitSeen = true;
+        } else if (c == '.' || c == 'e' || c == 'E') {
+            inWholePart = false;
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool Util::TryDoubleParse(std::string_view str, double& value) {
+    value = 0.0;
+    std::string_view why = kFormatError;
+    if (const auto plain = WithoutGroups(text::Trim(str))) {
+        if (const auto parsed = text::ParseDouble(*plain)) {
+            value = *parsed;
+            return true;
+        }
+        if (text::IsPlainDecimal(*plain)) {
+            why = kRangeError;  // a number, but beyond what a double holds
+        }
+    }
+    tf::LogError(fmt::format("{} Error:{}", str, why));
+    return false;
+}
+
+}  // namespace game

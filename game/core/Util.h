@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+// Small helpers shared by the whole game.
+class Util {
+  public:
+    // Reads money and other numbers stored as text: "en-US" whatever the machine's locale, with
+    // an optional sign, "," group separators in the whole part, a "." decimal point and an
+    // exponent. On failure `value` is 0, an error naming the text is logged and false returned.
+    // Infinite or NaN results count as failures: such a number would poison the save.
+    static bool TryDoubleParse(std::string_view str, double& value);
+};
+
+}  // namespace game
