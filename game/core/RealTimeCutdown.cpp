@@ -40,7 +40,7 @@ void RealTimeCutdown::Save() {
 }
 
 void RealTimeCutdown::m_Update() {
-    m_Update(tf::Time::deltaTime());
+    m_Update(tf::Time::unscaledDeltaTime());
 }
 
 void RealTimeCutdown::m_Update(float deltaTime) {

@@ -40,7 +40,7 @@ void TimeMgr::Init() {
 }
 
 void TimeMgr::Update() {
-    Update(tf::Time::deltaTime());
+    Update(tf::Time::unscaledDeltaTime());
 }
 
 void TimeMgr::Update(float deltaTime) {

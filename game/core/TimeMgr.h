@@ -18,7 +18,7 @@ class TimeMgr : public Singleton<TimeMgr> {
     static constexpr std::string_view LAST_DATE_TIME = "LAST_DATE_TIME";
 
     void Init();
-    // Per frame in the main state, on the frame time.
+    // Per frame in the main state, on the unscaled frame time.
     void Update();
     void Update(float deltaTime);
 

@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/input/Input.h"
 #include "game/core/CoDelegator.h"
+#include "game/core/LaunchOptions.h"
 #include "game/data/RefUnits.h"
 #include "game/data/TextParse.h"
 
@@ -92,7 +93,13 @@ constexpr NamedColour kNamedColours[] = {
 
 }  // namespace
 
-ToolMgr::ToolMgr() : engine_(std::random_device{}()) {}
+ToolMgr::ToolMgr() {
+    if (const auto seed = LaunchOptions::Current().seed) {
+        SetSeed(*seed);
+    } else {
+        engine_.seed(std::random_device{}());
+    }
+}
 
 std::string_view ToolMgr::UnitText(int units) const {
     if (units < 1 || RefUnits::cacheMap.size() <= static_cast<std::size_t>(units)) {
@@ -194,8 +201,8 @@ glm::vec3 ToolMgr::GetPoint(const glm::vec3& startPoint, const glm::vec3& midPoi
     return u * u * startPoint + 2.0f * t * u * midPoint + t * t * endPoint;
 }
 
-void ToolMgr::SetSeed(std::uint32_t seed) {
-    engine_.seed(seed);
+void ToolMgr::SetSeed(std::uint64_t seed) {
+    engine_.seed(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
 }
 
 int ToolMgr::Range(int min, int max) {

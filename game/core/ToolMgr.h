@@ -44,7 +44,8 @@ class ToolMgr : public Singleton<ToolMgr> {
                               const glm::vec3& endPoint, float t);
 
     // The game's random numbers, all from one generator; the same seed gives the same game.
-    void SetSeed(std::uint32_t seed);
+    // It starts from the command line's --seed when given, else from the machine's entropy.
+    void SetSeed(std::uint64_t seed);
     int Range(int min, int max);         // min <= r < max (min when max <= min)
     float Range(float min, float max);   // min <= r <= max
     int RangeWithMax(int min, int max);  // min <= r <= max

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/core/LaunchOptions.h"
 #include "game/core/Singleton.h"
 #include "game/core/ToolMgr.h"
 #include "game/core/Util.h"
@@ -142,7 +143,7 @@ TEST_F(FormattingTest, RandomHelpersRepeatWithTheSeedAndStayInRange) {
     const auto draw = [&] {
         std::vector<int> v;
         for (int i = 0; i < 200; ++i) {
-            v.push_back(tools.Range(0, 10));
+            v.push_back(ToolMgr::Instance().Range(0, 10));
         }
         return v;
     };
@@ -164,6 +165,15 @@ TEST_F(FormattingTest, RandomHelpersRepeatWithTheSeedAndStayInRange) {
     }
     EXPECT_TRUE(sawMax);
     EXPECT_EQ(tools.Range(5, 5), 5);
+
+    // The command line's seed reaches a new generator.
+    const LaunchOptions saved = LaunchOptions::Current();
+    LaunchOptions seeded = saved;
+    seeded.seed = 7;
+    LaunchOptions::SetCurrent(seeded);
+    ResetAllSingletons();
+    EXPECT_EQ(draw(), first);
+    LaunchOptions::SetCurrent(saved);
 }
 
 TEST_F(FormattingTest, QuadGeometryAndColours) {
