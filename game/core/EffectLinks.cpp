@@ -4,11 +4,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/ToolMgr.h"
 
 namespace game {
 
 std::string DefaultAmountText(double amount) {
-    return fmt::format("{:.0f}", amount);
+    return ToolMgr::Instance().ACNum(amount, false, 3);
 }
 
 void DefaultSetLabelText(tf::GameObject& label, std::string_view text) {

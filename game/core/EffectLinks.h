@@ -11,7 +11,7 @@ class GameObject;
 
 namespace game {
 
-// Plain digits of the rounded amount, until the money formatter is linked in.
+// The game's money text: three significant digits with the unit suffix.
 std::string DefaultAmountText(double amount);
 // Writes into the first text component of the label (its text child).
 void DefaultSetLabelText(tf::GameObject& label, std::string_view text);

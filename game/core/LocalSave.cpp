@@ -1,10 +1,10 @@
 #include "game/core/LocalSave.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "game/core/Util.h"
 
 namespace game {
 
@@ -75,18 +75,8 @@ double LocalSave::GetMoney(std::string_view key, double defaultValue) {
     if (!HasKey(key)) {
         return defaultValue;
     }
-    const std::string text = GetString(key);
     double value = 0.0;
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    if (begin != end && *begin == '+') {
-        ++begin;
-    }
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
-        tf::LogError(fmt::format("{} Error:money under \"{}\" is not a number", text, key));
-        return 0.0;
-    }
+    Util::TryDoubleParse(GetString(key), value);  // bad text: 0, with its own error line
     return value;
 }
 

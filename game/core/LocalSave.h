@@ -51,7 +51,8 @@ class LocalSave {
     // not finite is refused with an error line and the stored text is kept.
     static std::string FormatMoney(double value);
     static void SetMoney(std::string_view key, double value);
-    // The stored money text read back; text that is not a number reads as 0 with an error line.
+    // The stored money text read back with the game's tolerant number parser; text that is not
+    // a number reads as 0 with an error line.
     static double GetMoney(std::string_view key, double defaultValue = 0.0);
 
     // A list stored as {"target":[...]}. Absent or empty text gives an empty list; text that is
