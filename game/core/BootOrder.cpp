@@ -8,6 +8,18 @@
 #include "game/core/ObjectPool.h"
 #include "game/core/ParticleMgr.h"
 #include "game/data/RefDataMgr.h"
+#include "game/economy/AchievementMgr.h"
+#include "game/economy/BoostMgr.h"
+#include "game/economy/CEOMgr.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/FloorMgr.h"
+#include "game/economy/MissionMgr.h"
+#include "game/economy/OfflineMgr.h"
+#include "game/economy/ResetWorldMgr.h"
+#include "game/economy/StateDump.h"
+#include "game/economy/UpgradeMgr.h"
+#include "game/economy/WorldMgr.h"
+#include "game/tutorial/TutorialMgr.h"
 
 // Start-up order of the managers. Add a manager with one row, at its place in this order:
 //   LanguageMgr, TimeMgr, ObjectPool, RealTimeCutdown, ResetWorldMgr, ParticleMgr, TutorialMgr,
@@ -25,20 +37,44 @@ tf::Routine LoadReferenceTables() {
 std::span<const Step> InitLogicSteps() {
     static constexpr Step steps[] = {
         {"ObjectPool.Init", [] { ObjectPool::Instance().Init(); }},
+        {"ResetWorldMgr.Init", [] { ResetWorldMgr::Instance().Init(); }},
         {"ParticleMgr.Init", [] { ParticleMgr::Instance().Init(); }},
+        {"TutorialMgr.Init", [] { TutorialMgr::Instance().Init(); }},
+        {"CEOMgr.Init", [] { CEOMgr::Instance().Init(); }},
+        {"AchievementMgr.InitDic", [] { AchievementMgr::Instance().InitDic(); }},
+        {"AchievementMgr.InitMsg", [] { AchievementMgr::Instance().InitMsg(); }},
+        {"UpgradeMgr.Init", [] { UpgradeMgr::Instance().Init(); }},
+        {"MissionMgr.Init", [] { MissionMgr::Instance().Init(); }},
+        {"WorldMgr.Init", [] { WorldMgr::Instance().Init(); }},
+        {"FloorMgr.Init", [] { FloorMgr::Instance().Init(); }},
+        {"BoostMgr.Init", [] { BoostMgr::Instance().Init(); }},
+        {"CurrencyMgr.Init", [] { CurrencyMgr::Instance().Init(); }},
         {"CoinManager.Init", [] { CoinManager::Instance().Init(); }},
+        {"OfflineMgr.Init", [] { OfflineMgr::Instance().Init(); }},
     };
     return steps;
 }
 
 // Music ("Casual Game Music 19"), then WorldMgr.StartBattle.
 std::span<const Step> MainStateEntered() {
-    return {};
+    static constexpr Step steps[] = {
+        {"WorldMgr.StartBattle", [] { WorldMgr::Instance().StartBattle(); }},
+        // An old save that had cleared every world resets once at the start of play.
+        {"ResetWorldMgr.StartBattle",
+         [] {
+             if (ResetWorldMgr::Instance().IsReset) {
+                 ResetWorldMgr::Instance().StartBattle();
+             }
+         }},
+    };
+    return steps;
 }
 
 // FloorMgr.GetCurrentUnlockFloor() == 0 && WorldMgr.m_currentWorldID == 1, once both exist.
 bool WantsFirstRunCamera() {
-    return false;
+    return FloorMgr::Exists() && WorldMgr::Exists() &&
+           FloorMgr::Instance().GetCurrentUnlockFloor() == 0 &&
+           WorldMgr::Instance().CurrentWorldID() == 1;
 }
 
 // RealTimeCutdown.Save.
@@ -48,12 +84,18 @@ std::span<const Step> BeforeSave() {
 
 // OfflineMgr.OnPause.
 std::span<const PauseStep> OfflineClock() {
-    return {};
+    static constexpr PauseStep steps[] = {
+        {"OfflineMgr.OnPause", [](bool paused) { OfflineMgr::Instance().OnPause(paused); }},
+    };
+    return steps;
 }
 
 // TutorialMgr.EndGame.
 std::span<const Step> OnQuit() {
-    return {};
+    static constexpr Step steps[] = {
+        {"TutorialMgr.EndGame", [] { TutorialMgr::Instance().EndGame(); }},
+    };
+    return steps;
 }
 
 // SoundMgr.
@@ -63,8 +105,7 @@ std::span<const LaunchComponent> LaunchComponents() {
 
 // The economy's state dump.
 bool WriteStateDump(const std::filesystem::path& file) {
-    tf::LogWarning(fmt::format("No state dump in this build; {} not written", file.string()));
-    return false;
+    return StateDump::Write(file);
 }
 
 }  // namespace game::boot

@@ -1,5 +1,9 @@
 #include "game/core/BootOrder.h"
 
+#include "game/economy/BoostMgr.h"
+#include "game/economy/FloorMgr.h"
+#include "game/economy/WorldMgr.h"
+
 // The launch object's ticks. Per frame, in state Main only, in this order:
 //   SceneAdItemMgr.Updata, WorldMgr.Updata, then read the world speed multiplier
 //   (context.speed = WorldMgr.GetCurrentBoostSpeed()), TimeMgr.Update, BoostMgr.Update,
@@ -11,7 +15,15 @@
 namespace game::boot {
 
 std::span<const TickStep> MainFrameTicks() {
-    return {};
+    static constexpr TickStep steps[] = {
+        {"WorldMgr.Updata", [](TickContext&) { WorldMgr::Instance().Updata(); }},
+        {"WorldMgr.GetCurrentBoostSpeed",
+         [](TickContext& context) { context.speed = WorldMgr::Instance().GetCurrentBoostSpeed(); }},
+        {"BoostMgr.Update", [](TickContext&) { BoostMgr::Instance().Update(); }},
+        {"FloorMgr.FloorBuildUpdate",
+         [](TickContext&) { FloorMgr::Instance().FloorBuildUpdate(); }},
+    };
+    return steps;
 }
 
 std::span<const TickStep> FixedStepTicks() {
