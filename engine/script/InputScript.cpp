@@ -173,24 +173,30 @@ void ParseLine(const Tokens& t, std::string_view line, int n, std::vector<Script
         out.push_back(Pointer(Kind::Release, n, *to, 0));
     } else if (cmd == "pinch") {
         const auto centre = Point(t, 1);
-        const auto from = t.size() > 3 ? Number(t[3]) : std::nullopt;
-        const auto to = t.size() > 4 ? Number(t[4]) : std::nullopt;
-        if (!centre || !from || !to || *from < 0 || *to < 0) {
+        // Read into plain doubles: GCC 12 at -O3 wrongly warns that checked optionals may be
+        // empty here.
+        double fromD = -1.0;
+        double toD = -1.0;
+        if (t.size() > 4) {
+            fromD = Number(t[3]).value_or(-1.0);
+            toD = Number(t[4]).value_or(-1.0);
+        }
+        if (!centre || fromD < 0 || toD < 0) {
             throw ParseError{"expected pinch X Y FROM TO [FRAMES] (distances in pixels)"};
         }
         const int frames = GestureFrames(t, 5);
         const auto half = [](double d) { return glm::vec2(static_cast<float>(d) * 0.5f, 0); };
-        out.push_back(Pointer(Kind::Press, n, *centre, 0, -half(*from)));
-        out.push_back(Pointer(Kind::Press, n, *centre, 1, half(*from)));
+        out.push_back(Pointer(Kind::Press, n, *centre, 0, -half(fromD)));
+        out.push_back(Pointer(Kind::Press, n, *centre, 1, half(fromD)));
         for (int i = 1; i <= frames; ++i) {
-            const double d = *from + (*to - *from) * i / frames;
+            const double d = fromD + (toD - fromD) * i / frames;
             out.push_back(NextFrame(n));
             out.push_back(Pointer(Kind::Move, n, *centre, 0, -half(d)));
             out.push_back(Pointer(Kind::Move, n, *centre, 1, half(d)));
         }
         out.push_back(NextFrame(n));
-        out.push_back(Pointer(Kind::Release, n, *centre, 0, -half(*to)));
-        out.push_back(Pointer(Kind::Release, n, *centre, 1, half(*to)));
+        out.push_back(Pointer(Kind::Release, n, *centre, 0, -half(toD)));
+        out.push_back(Pointer(Kind::Release, n, *centre, 1, half(toD)));
     } else if (cmd == "wait") {
         const auto amount = t.size() > 1 ? Number(t[1]) : std::nullopt;
         const bool frames = t.size() == 3 && (t[2] == "frames" || t[2] == "frame");

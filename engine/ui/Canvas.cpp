@@ -16,6 +16,23 @@ void Canvas::Awake() {
     FitScreen(Input::screenSize());
 }
 
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::Active() {
+    return Registry();
+}
+void Canvas::OnEnable() {
+    Registry().push_back(this);
+}
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+}
+
 void Canvas::FitScreen(glm::vec2 screen) {
     if (renderMode != CanvasRenderMode::ScreenSpace) {
         return;

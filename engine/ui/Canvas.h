@@ -2,6 +2,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace tf {
@@ -24,6 +26,10 @@ class Canvas : public Component {
     void FitScreen(glm::vec2 screen);
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Every active and enabled canvas, in the order they were enabled.
+    static const std::vector<Canvas*>& Active();
 
   private:
     float scaleFactor_ = 1.0f;

@@ -97,12 +97,11 @@ UiSystem* UiSystem::Current() {
 
 void UiSystem::CollectCanvases() {
     canvases_.clear();
-    if (Scene* scene = Scene::Current()) {
-        scene->FindObjectsOfType(canvases_);
+    for (Canvas* c : Canvas::Active()) {
+        if (c->renderMode == CanvasRenderMode::ScreenSpace) {
+            canvases_.push_back(c);
+        }
     }
-    std::erase_if(canvases_, [](Canvas* c) {
-        return c->renderMode != CanvasRenderMode::ScreenSpace || !c->isActiveAndEnabled();
-    });
     std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
@@ -256,18 +255,10 @@ void UiSystem::ProcessPointers() {
 }
 
 void UiSystem::UpdateLayout() {
-    Scene* scene = Scene::Current();
-    if (scene == nullptr) {
-        return;
-    }
-    std::vector<Canvas*>& all = canvases_;
-    all.clear();
-    scene->FindObjectsOfType(all);
+    // Copy: a layout step never enables canvases, but keep the walk safe if one does.
+    canvases_.assign(Canvas::Active().begin(), Canvas::Active().end());
     const glm::vec2 screen = Input::screenSize();
-    for (Canvas* c : all) {
-        if (!c->isActiveAndEnabled()) {
-            continue;
-        }
+    for (Canvas* c : canvases_) {
         c->FitScreen(screen);
         FitPass(c->gameObject());
         ArrangePass(c->gameObject());
