@@ -15,6 +15,8 @@ namespace game {
 std::string DefaultAmountText(double amount);
 // Writes into the first text component of the label (its text child).
 void DefaultSetLabelText(tf::GameObject& label, std::string_view text);
+// Enables and restarts, or disables, the animator on the label.
+void DefaultSetLabelAnimation(tf::GameObject& label, bool play);
 
 // What the pooled effects need from parts built elsewhere: the engine's particle, text and
 // animator components, the money text, the boost multiplier and the main camera. Each link has

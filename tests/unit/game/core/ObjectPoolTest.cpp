@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/Prefab.h"
@@ -205,6 +207,35 @@ TEST_F(PoolTest, ClearingAllLabelsParksThemForReuse) {
     EXPECT_TRUE(coins.usePool.empty());
     EXPECT_EQ(coins.waitUsePool.size(), 3u);
     EXPECT_EQ(loads.size(), 1u);  // one template load for every label
+}
+
+TEST_F(PoolTest, ALabelGoesIdleWhenItsAnimationEnds) {
+    auto controller = std::make_shared<tf::AnimatorController>();
+    tf::AnimatorLayer layer;
+    tf::AnimatorState show;
+    show.name = "Show";
+    show.length = 0.5f;
+    show.events.push_back({1.0f, "OnAnimatorEvent"});
+    layer.states.push_back(show);
+    controller->layers.push_back(layer);
+
+    auto& coins = game::CoinManager::Instance();
+    coins.PlayFlyCoinEffect(glm::vec3(), 5.0, false);
+    ASSERT_EQ(coins.usePool.size(), 1u);
+    tf::GameObject& label = coins.usePool[0]->gameObject();
+    label.AddComponent<tf::Animator>()->SetController(controller);
+    coins.usePool[0]->SetData(6.0, false);  // restarts the animation from its first frame
+
+    for (int i = 0; i < 20; ++i) {
+        engine_.Step(0.02);
+    }
+    EXPECT_EQ(coins.usePool.size(), 1u);
+    for (int i = 0; i < 10; ++i) {
+        engine_.Step(0.02);
+    }
+    EXPECT_TRUE(coins.usePool.empty());
+    EXPECT_EQ(coins.waitUsePool.size(), 1u);
+    EXPECT_FALSE(label.GetComponent<tf::Animator>()->enabled());
 }
 
 TEST(Vector3Helper, RecycledArraysAreReusedOnlyForTheSameCount) {
