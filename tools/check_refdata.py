@@ -109,7 +109,9 @@ class Table:
         self.name, self.columns, self.rows = name, columns, rows
 
     def values(self, column):
-        return [row[column] for row in self.rows]
+        """The column's converted cells; cells that did not convert (already reported) are left
+        out."""
+        return [row[column] for row in self.rows if row[column] is not None]
 
 
 def parse_int(text):
