@@ -201,7 +201,7 @@ UPGRADES = [
     ("Common", "Smart Research", "research_cost",
      "Research cost {0}", 20000, 0.02, "ResearchCost", 10, 0.6),
     ("Common", "Treasure Hunter", "research_treasure",
-     "Treasure value and frequency {0}", 3000, 0.1, "RareTreasure", 10, 0.5),
+     "Tree chopping reward and treasure finds {0}", 3000, 0.1, "RareTreasure", 10, 0.5),
     ("Common", "Lucky Cash", "research_freecash",
      "Free cash reward {0}", 3000, 0.1, "FreeCash", 20, 0.5),
     ("Epic", "Golden Axe", "epic_premiumwood",
@@ -219,7 +219,7 @@ UPGRADES = [
     ("Epic", "Research Grant", "epic_cost",
      "Research cost {0}", 25, 0.05, "ResearchCost", 5, 15),
     ("Epic", "Treasure Map", "epic_treasure",
-     "Treasure value and frequency {0}", 15, 0.2, "RareTreasure", 5, 10),
+     "Tree chopping reward and treasure finds {0}", 15, 0.2, "RareTreasure", 5, 10),
     ("Epic", "Money Tree", "epic_freecash",
      "Free cash reward {0}", 15, 0.25, "FreeCash", 10, 10),
 ]
