@@ -6,6 +6,7 @@
 #include "GameHarness.h"
 #include "game/core/GameStateMgr.h"
 #include "game/core/LocalSave.h"
+#include "game/core/Send.h"
 
 namespace {
 
@@ -20,6 +21,21 @@ TEST(Boot, TheGameBootsToMainAndLogsItsStartLines) {
     EXPECT_EQ(game.log().Count("RefDataMgr Init End!!!"), 1);
     game.StepSeconds(2.0);
     EXPECT_EQ(game.log().CountAt(tf::LogLevel::Error), 0);
+}
+
+struct MessageCounter {
+    int count = 0;
+    void On(game::MsgArgs) { ++count; }
+};
+
+TEST(Boot, AFreshGameShowsTheFirstStationToBuildOnce) {
+    tf::test::GameHarness game;
+    MessageCounter camera;
+    game::Send::RegisterMsg(game::SendType::CameraToLastLockFloor,
+                            game::BroadcastCallBack::Bind<&MessageCounter::On>(&camera));
+    ASSERT_TRUE(game.BootToMain());
+    game.StepSeconds(1.0);
+    EXPECT_EQ(camera.count, 1);
 }
 
 TEST(Boot, ProgressWrittenInOneRunIsThereInTheNext) {
