@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/core/LaunchOptions.h"
 #include "game/core/Singleton.h"
 #include "game/core/ToolMgr.h"
@@ -174,6 +176,24 @@ TEST_F(FormattingTest, RandomHelpersRepeatWithTheSeedAndStayInRange) {
     ResetAllSingletons();
     EXPECT_EQ(draw(), first);
     LaunchOptions::SetCurrent(saved);
+}
+
+TEST_F(FormattingTest, DelayCallBackWaitsScaledGameTime) {
+    tf::Engine engine;
+    int calls = 0;
+    ToolMgr::Instance().DelayCallBack([&calls] { ++calls; }, 1.0f);
+    tf::Time::SetTimeScale(0.5f);
+    for (int i = 0; i < 19; ++i) {
+        engine.Step(0.1);  // 0.95 s of game time
+    }
+    EXPECT_EQ(calls, 0);
+    for (int i = 0; i < 2; ++i) {
+        engine.Step(0.1);
+    }
+    EXPECT_EQ(calls, 1);
+    engine.Step(5.0);
+    EXPECT_EQ(calls, 1);
+    tf::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(FormattingTest, QuadGeometryAndColours) {
