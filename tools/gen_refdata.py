@@ -36,7 +36,7 @@ STATION_LAYOUT = {
 
 # Price weight of each station in world 1. It scales the station's own upgrade prices and the
 # unlock price of the station after it (for FloorID 10: the first station of the next world).
-BASE_GRIND = [0.5, 0.4, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 4.5, 6.0]
+BASE_GRIND = [0.5, 0.2, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 4.5, 6.0]
 
 
 def world_grind_mul(world):
