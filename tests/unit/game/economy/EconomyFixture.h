@@ -1,0 +1,85 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "game/core/FakeClock.h"
+#include "game/core/IClock.h"
+#include "game/core/Singleton.h"
+#include "game/data/RefDataMgr.h"
+#include "game/economy/AchievementMgr.h"
+#include "game/economy/BoostMgr.h"
+#include "game/economy/CEOMgr.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/FloorMgr.h"
+#include "game/economy/MissionMgr.h"
+#include "game/economy/OfflineMgr.h"
+#include "game/economy/ResetWorldMgr.h"
+#include "game/economy/UpgradeMgr.h"
+#include "game/economy/WorldMgr.h"
+#include "game/tutorial/TutorialMgr.h"
+#include "support/TempDir.h"
+
+namespace economy_test {
+
+// The shipped tables, a fresh save in a temporary folder and a clock that moves only when told.
+// Write save keys first, then Boot() starts the economy managers in the game's order.
+class EconomyFixture : public ::testing::Test {
+  protected:
+    static constexpr std::int64_t kStart = 1'800'000'000;  // seconds, 2027
+
+    void SetUp() override {
+        tf::Prefs().Open(dir_.Path());
+        game::Clock::Set(&clock_);
+        clock_.SetUtcMilliseconds(kStart * 1000);
+        game::RefDataMgr::ClearAll();
+        game::RefDataMgr::Instance().LoadAllNow();
+    }
+    void TearDown() override {
+        game::ResetAllSingletons();
+        game::RefDataMgr::ClearAll();
+        game::Clock::Set(nullptr);
+        tf::Prefs().Close();
+    }
+
+    void Boot() {
+        game::ResetWorldMgr::Instance().Init();
+        game::TutorialMgr::Instance().Init();
+        game::CEOMgr::Instance().Init();
+        game::AchievementMgr::Instance().InitDic();
+        game::AchievementMgr::Instance().InitMsg();
+        game::UpgradeMgr::Instance().Init();
+        game::MissionMgr::Instance().Init();
+        game::WorldMgr::Instance().Init();
+        game::FloorMgr::Instance().Init();
+        game::BoostMgr::Instance().Init();
+        game::CurrencyMgr::Instance().Init();
+        game::OfflineMgr::Instance().Init();
+    }
+    // Stops the game the way quitting does and starts it again from its save.
+    void Restart() {
+        game::OfflineMgr::Instance().OnPause(true);
+        game::TutorialMgr::Instance().EndGame();
+        game::Send::SendMsg(game::SendType::SaveGame);
+        game::ResetAllSingletons();
+        Boot();
+    }
+    void AdvanceSeconds(double seconds) { clock_.AdvanceSeconds(seconds); }
+
+    static game::CurrencyMgr& Currency() { return game::CurrencyMgr::Instance(); }
+    static game::FloorMgr& Floors() { return game::FloorMgr::Instance(); }
+    static game::WorldMgr& Worlds() { return game::WorldMgr::Instance(); }
+    static game::TutorialMgr& Tutorial() { return game::TutorialMgr::Instance(); }
+    static game::FloorInfo* Station(int world, int floorId) {
+        return Floors().GetFloorInfo(world, game::FloorMgr::GetFloorChildTypeById(floorId));
+    }
+
+    tf::test::TempDir dir_;
+    game::FakeClock clock_;
+    tf::LogCapture log_;
+};
+
+}  // namespace economy_test
