@@ -31,6 +31,9 @@ void ResetWorldMgr::InitOlderReset() {
     if (LocalSave::GetInt(CUR_WORLD_ID_KEY, 1) >= 30) {
         IsReset = true;
         CurrencyMgr::Instance().SetGold(0.0);
+        // Nothing writes the old key any more: without removing it, every later start would
+        // wipe the gold again.
+        LocalSave::DeleteKey(CUR_WORLD_ID_KEY);
     }
 }
 

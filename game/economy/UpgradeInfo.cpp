@@ -16,9 +16,10 @@
 namespace game {
 
 namespace {
-// C#'s general float format for the effect texts: shortest text that reads back the same.
+// The general format of a float: at most seven significant digits, no trailing zeros, so
+// 0.3 × 100 reads "30" rather than "30.000002".
 std::string General(float v) {
-    return fmt::format("{}", v);
+    return fmt::format("{:.7g}", v);
 }
 std::string Percent0(float v) {
     // Whole-number formatting rounds halves away from zero.

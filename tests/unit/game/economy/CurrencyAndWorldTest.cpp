@@ -64,7 +64,8 @@ TEST_F(CurrencyTest, EarningAndSpendingReportToMissions) {
 TEST_F(CurrencyTest, GoldTutorialStepsFollowTheNextUnlockPrice) {
     // Station 1 of world 1 built; station 2 (100 gold) is next.
     LocalSave::SetInt("1_1_SaveFloorLevel", 1);
-    LocalSave::SetInt("TutorialProgressName", static_cast<int>(game::TutorialType::IdleUnlcokGantrycrane));
+    LocalSave::SetInt("TutorialProgressName",
+                      static_cast<int>(game::TutorialType::IdleUnlcokGantrycrane));
     Boot();
     Currency().AddCoin(99.0);
     EXPECT_TRUE(Tutorial().IsEqualsTutorial(game::TutorialType::IdleUnlcokGantrycrane));
@@ -120,8 +121,8 @@ TEST_F(WorldTest, BattleMoneyIsMultipliedWhenEarnedAndSavedOnlyAtTheSavePoint) {
 }
 
 TEST_F(WorldTest, SavedWorldIdsAreKeptInRange) {
-    for (const auto& [stored, expected] : std::vector<std::pair<int, int>>{
-             {3, 3}, {29, 29}, {30, 29}, {99, 29}, {0, 1}, {-4, 1}}) {
+    for (const auto& [stored, expected] :
+         std::vector<std::pair<int, int>>{{3, 3}, {29, 29}, {30, 29}, {99, 29}, {0, 1}, {-4, 1}}) {
         LocalSave::SetInt("SaveCurrentScene", stored);
         Boot();
         EXPECT_EQ(Worlds().CurrentWorldID(), expected) << stored;

@@ -35,18 +35,21 @@ TEST_F(FloorTest, CachedNumbersFollowThePriceRules) {
     Boot();
     EXPECT_EQ(Station(1, 1)->unlockMoney, 0.0);
     EXPECT_EQ(Station(1, 2)->unlockMoney, 100.0);
-    for (const auto& [world, floorId] : std::vector<std::pair<int, int>>{{1, 1}, {2, 4}, {3, 9}, {1, 3}}) {
+    for (const auto& [world, floorId] :
+         std::vector<std::pair<int, int>>{{1, 1}, {2, 4}, {3, 9}, {1, 3}}) {
         const FloorInfo& f = *Station(world, floorId);
         const game::RefFloor& row = *f.refFloor;
         const auto* previous = game::RefFloor::cacheMap.Find(row.Factory * 10 + floorId - 11);
         if (!(world == 1 && floorId <= 2)) {
             ASSERT_NE(previous, nullptr);
-            EXPECT_EQ(f.unlockMoney, prices::FloorUnlockPrice(world, floorId, (*previous)->GrindRate));
+            EXPECT_EQ(f.unlockMoney,
+                      prices::FloorUnlockPrice(world, floorId, (*previous)->GrindRate));
         }
         const double prestige = prices::PrestigeProfit(f.FloorStage());
         EXPECT_EQ(f.upgradeMoney, prices::FloorUpgradePrice(prestige, world, floorId, row.GrindRate,
                                                             f.FloorLevel(), 1.0f));
-        EXPECT_EQ(f.getMoney, prices::FloorGetMoney(prestige, world, floorId, f.FloorLevel(), 0.0f));
+        EXPECT_EQ(f.getMoney,
+                  prices::FloorGetMoney(prestige, world, floorId, f.FloorLevel(), 0.0f));
         if (f.FloorLevel() > 0) {
             const float speed = game::RefFloorLevelSpeed::GetRef(f.FloorLevel())->Speed;
             EXPECT_EQ(f.actionSpeed,
@@ -60,11 +63,11 @@ TEST_F(FloorTest, CachedNumbersFollowThePriceRules) {
 }
 
 TEST_F(FloorTest, BadSavedStationsAreRepairedWithALogLine) {
-    SaveStation(1, 1, 40);                  // above the top level
-    SaveStation(1, 2, -3, 0, "Lock");       // negative level
-    SaveStation(1, 3, 5, 9);                // stage beyond its FloorID
-    SaveStation(1, 4, 0, 0, "Exploded");    // unknown state
-    SaveStation(1, 5, 0, 0, "Unlock");      // unlocked without a level
+    SaveStation(1, 1, 40);                // above the top level
+    SaveStation(1, 2, -3, 0, "Lock");     // negative level
+    SaveStation(1, 3, 5, 9);              // stage beyond its FloorID
+    SaveStation(1, 4, 0, 0, "Exploded");  // unknown state
+    SaveStation(1, 5, 0, 0, "Unlock");    // unlocked without a level
     Boot();
     EXPECT_EQ(Station(1, 1)->FloorLevel(), 25);
     EXPECT_EQ(Station(1, 2)->FloorLevel(), 0);
@@ -183,7 +186,7 @@ TEST_F(FloorTest, NextStationAndProductLines) {
 
 TEST_F(FloorTest, ManagersResearchAndAchievementsRaiseTheCachedNumbers) {
     SaveStation(1, 1, 10);
-    LocalSave::SetInt("CEOLv_1", 2);        // Profits 0.05 and AwayTime 12 per level
+    LocalSave::SetInt("CEOLv_1", 2);  // Profits 0.05 and AwayTime 12 per level
     LocalSave::SetInt("CEOLv_3", 1);
     LocalSave::SetInt("1_1_UpgradeLv", 3);  // PremiumWood 0.1 per level, world 1
     LocalSave::SetInt("4_1_UpgradeLv", 5);  // QualityBuildingMaterials -0.01 per level
@@ -191,18 +194,22 @@ TEST_F(FloorTest, ManagersResearchAndAchievementsRaiseTheCachedNumbers) {
     Boot();
     const FloorInfo& yard = *Station(1, 1);
     const float managers = game::CEOMgr::Instance().GetTypeAddition(game::CEOSkillType::Profits);
-    const float priceCut = game::CEOMgr::Instance().GetTypeAddition(game::CEOSkillType::UpgradePrice1);
+    const float priceCut =
+        game::CEOMgr::Instance().GetTypeAddition(game::CEOSkillType::UpgradePrice1);
     const float research = game::UpgradeMgr::Instance().GetProfit(game::ProfitType::PremiumWood);
     const float materials =
         game::UpgradeMgr::Instance().GetProfit(game::ProfitType::QualityBuildingMaterials);
     EXPECT_FLOAT_EQ(research, 0.3f);
     EXPECT_FLOAT_EQ(materials, -0.05f);
-    const float achievement = game::AchievementMgr::Instance().GetProfit(1, game::FloorType::Lumberyards);
+    const float achievement =
+        game::AchievementMgr::Instance().GetProfit(1, game::FloorType::Lumberyards);
     EXPECT_FLOAT_EQ(achievement, 0.5f);
     EXPECT_EQ(yard.getMoney,
-              prices::FloorGetMoney(1.0, 1, 1, 10, prices::FloorProfitBonus(managers, research, achievement)));
-    EXPECT_EQ(yard.upgradeMoney, prices::FloorUpgradePrice(1.0, 1, 1, yard.refFloor->GrindRate, 10,
-                                                           prices::FloorPriceFactor(priceCut, materials)));
+              prices::FloorGetMoney(1.0, 1, 1, 10,
+                                    prices::FloorProfitBonus(managers, research, achievement)));
+    EXPECT_EQ(yard.upgradeMoney,
+              prices::FloorUpgradePrice(1.0, 1, 1, yard.refFloor->GrindRate, 10,
+                                        prices::FloorPriceFactor(priceCut, materials)));
     // Research of world 1 does nothing in world 2.
     Worlds().NextScene();
     EXPECT_FLOAT_EQ(game::UpgradeMgr::Instance().GetProfit(game::ProfitType::PremiumWood), 0.0f);
