@@ -246,12 +246,14 @@ def fmt(value):
     return str(value)
 
 
-def table(description, columns, rows):
+def table(descriptions, columns, rows):
+    """Line 1 describes each column for designers (the game skips it), line 2 names them."""
+    assert len(descriptions) == len(columns), (descriptions, columns)
     for row in rows:
         assert len(row) == len(columns), (columns, row)
         for cell in row:
             assert "\t" not in fmt(cell) and "\n" not in fmt(cell), cell
-    lines = [description, "\t".join(columns)]
+    lines = ["\t".join(descriptions), "\t".join(columns)]
     lines += ["\t".join(fmt(cell) for cell in row) for row in rows]
     return "\n".join(lines) + "\n"
 
@@ -263,8 +265,8 @@ def scene_table():
         world_type, stacks = LAYOUTS[layout]
         rows.append((100 + world, world, f"World_{layout}", stacks, world_type, tree_type(world)))
     return table(
-        "key = 100 + world id; scene template (Prefab/World/); wood stacks in the stack yard;"
-        " delivery vehicles (Truck/Train); tree kind of the mini-game (1..3)",
+        ["key = 100 + world", "world", "scene template (Prefab/World/)",
+         "wood stacks in the stack yard", "delivery vehicles", "mini-game tree kind (1..3)"],
         ["Index", "WorldID", "SceneName", "WoodIdleCount", "WordType", "TreeType"], rows)
 
 
@@ -277,8 +279,9 @@ def floor_table():
                          grind_rate(world, floor_id), float(build_seconds(world, floor_id)),
                          kind, child))
     return table(
-        "key = (world - 1) * 10 + FloorID; world; lane / belt position; price weight;"
-        " construction seconds; station kind; station spot",
+        ["key = (world - 1) * 10 + station", "station 1..10", "world",
+         "river lane (yards, cranes) or belt position (machines)", "price weight",
+         "construction seconds", "station kind", "station spot"],
         ["Index", "FloorID", "Factory", "FloorChildId", "GrindRate", "UnlockTime", "FloorType",
          "FloorChildType"], rows)
 
@@ -293,15 +296,16 @@ def floorbuild_table():
         fast = [normal[0] // 2, normal[1] // 2, normal[2], normal[3]]
         rows.append((index, ";".join(map(str, instant)), ";".join(map(str, normal)),
                      ";".join(map(str, slow)), ";".join(map(str, fast))))
+    schedule = "seconds in world 1;seconds later;diamonds in world 1;diamonds later"
     return table(
-        "key = FloorID - 1; each schedule: seconds in world 1;seconds later;diamonds in world 1;"
-        "diamonds later. Type2 is the one in play; Type1 instant, Type3 slow, Type4 fast",
+        ["key = station - 1", f"instant schedule ({schedule})", f"schedule in play ({schedule})",
+         f"slow schedule ({schedule})", f"fast schedule ({schedule})"],
         ["Index", "Type1", "Type2", "Type3", "Type4"], rows)
 
 
 def floorlevelspeed_table():
     rows = [(level, level_speed(level)) for level in range(1, 26)]
-    return table("station level; speed (an action takes 2 / speed seconds, cranes 3x)",
+    return table(["station level", "speed: an action takes 2 / speed seconds, cranes 3x"],
                  ["Lv", "Speed"], rows)
 
 
@@ -311,19 +315,19 @@ def units_table():
     for first in letters[:4]:
         suffixes += [first + second for second in letters]
     rows = list(enumerate(suffixes))
-    return table("row n = suffix of 1000^(n + 1)", ["UnitsID", "Part"], rows)
+    return table(["row n", "suffix of 1000^(n + 1)"], ["UnitsID", "Part"], rows)
 
 
 def boost_table():
     rows = [(i + 1, kind, float(mul), seconds, f"boost_x{mul}")
             for i, (kind, mul, seconds) in enumerate(BOOSTS)]
-    return table("key = shop boost id; multiplier while running; seconds per use; icon",
-                 ["Index", "BoostType", "Multiple", "Time", "IconStr"], rows)
+    return table(["boost id (shop)", "kind", "multiplier while running", "seconds per use",
+                  "icon"], ["Index", "BoostType", "Multiple", "Time", "IconStr"], rows)
 
 
 def ceoskill_table():
     rows = [(i, kind, desc, float(add)) for i, kind, desc, add in CEO_SKILLS]
-    return table("skill id; kind; text ({0} = value); value per manager level",
+    return table(["skill id", "kind", "text ({0} = signed value)", "value per manager level"],
                  ["Index", "CEOSkillType", "Desc", "Add"], rows)
 
 
@@ -331,8 +335,9 @@ def ceo_table():
     rows = [(i, name, skills, prob, cost, f"ceo_{i}", desc, 0, building)
             for i, name, skills, prob, cost, desc, building in CEOS]
     return table(
-        "manager id; name; skill ids (comma separated); hire weight; diamonds of the first"
-        " level-up; portrait; text; building id (0 = priced by hires); building",
+        ["manager id (1 = the free first hire)", "name", "skill ids, comma separated",
+         "hire weight", "diamonds of the first level-up", "portrait", "text",
+         "building id (0 = priced by hires)", "department"],
         ["Index", "Name", "Skills", "Probability", "Cost", "Icon", "Desc", "BuildingID",
          "BuildingName"], rows)
 
@@ -348,9 +353,10 @@ def mission_table():
                          f"Unlock station {{0}} in World {world}", "Diamond", reward))
             mission_id += 1
     return table(
-        "mission id; kind; method; world (counter suffix); target station; text; reward kind;"
-        " diamonds", ["MissionId", "MissionType", "MissionMethod", "FactorId", "Condition",
-                      "Desc", "RewardType", "RewardValue"], rows)
+        ["mission id (offered in this order)", "kind", "method", "world", "target station",
+         "text ({0} = target)", "reward kind", "diamonds"],
+        ["MissionId", "MissionType", "MissionMethod", "FactorId", "Condition", "Desc",
+         "RewardType", "RewardValue"], rows)
 
 
 def achievement_table():
@@ -361,8 +367,9 @@ def achievement_table():
             rows.append((index, 0, "Product", desc, product, condition, float(profit), 1.0))
             index += 1
     return table(
-        "achievement id; world (0 = every world); kind; text ({0} = actions); station kind"
-        " (0 = any, pays logging yards); actions in world 1; profit factor; difficulty",
+        ["achievement id", "world (0 = every world)", "kind", "text ({0} = actions)",
+         "station kind (0 = any, pays the logging yards; 1 cranes; 2 workshop)",
+         "actions in world 1", "profit factor", "difficulty"],
         ["Index", "WorldID", "AchievementType", "Desc", "ProductID", "Condition", "Profit",
          "Difficulty"], rows)
 
@@ -373,33 +380,35 @@ def upgrade_table():
         rows.append((i, 0, kind, name, icon, desc, base, float(profit), ptype, top,
                      float(grind)))
     return table(
-        "research id; world (0 = every world); Common (gold, per world) or Epic (diamonds);"
-        " name; icon; text ({0} = effect); base price; effect per level; effect; max level;"
-        " price growth",
+        ["research id", "world (0 = every world)", "Common: gold, per world; Epic: diamonds",
+         "name", "icon", "text ({0} = effect of a level)", "base price", "effect per level",
+         "effect", "max level", "price growth"],
         ["Index", "WorldID", "UpgradeType", "Name", "Icon", "Desc", "BaseCost", "Profit",
          "ProfitType", "Max", "GrindRate"], rows)
 
 
 def spin_table():
     rows = [(i + 1, kind, value, prob) for i, (kind, value, prob) in enumerate(SPINS)]
-    return table("segment id; prize kind; Coin: seconds of income, Diamond: diamonds; weight",
-                 ["Index", "RewardType", "Value", "Probability"], rows)
+    return table(["segment id", "prize kind", "Coin: seconds of income; Diamond: diamonds",
+                  "weight"], ["Index", "RewardType", "Value", "Probability"], rows)
 
 
 def shop_table():
     return table(
-        "item id; paid with; TimeWarp pays Value seconds of income, Boost starts boost Value;"
-        " price; value; title", ["ItemId", "UnLockType", "ItemType", "Param", "Value", "Desc"],
-        SHOP)
+        ["item id", "paid with", "TimeWarp: pays Value seconds of income; Boost: starts one",
+         "price", "seconds (TimeWarp) or boost id (Boost)", "title"],
+        ["ItemId", "UnLockType", "ItemType", "Param", "Value", "Desc"], SHOP)
 
 
 def tipgift_table():
-    return table("gift id; kind; text", ["Index", "TipGiftType", "Desc"], TIP_GIFTS)
+    return table(["gift id", "kind (one row each)", "text"], ["Index", "TipGiftType", "Desc"],
+                 TIP_GIFTS)
 
 
 def tipguide_table():
     rows = [(i, kind, icon, desc, show, float(t)) for i, kind, icon, desc, show, t in TIP_GUIDES]
-    return table("guide id; kind; icon; text; show mode; seconds before it is offered",
+    return table(["guide id", "kind", "picture", "text", "show mode",
+                  "seconds before it is offered"],
                  ["Index", "TipGuideType", "IconStr", "Desc", "TipGuildShowType", "Time"], rows)
 
 
