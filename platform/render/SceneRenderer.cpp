@@ -1,0 +1,412 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "platform/render/WorldShaders.h"
+
+namespace tf::platform {
+
+namespace {
+
+constexpr float kBlobLift = 0.03f;
+
+std::uint32_t MeshKey(const MeshRenderer& m) {
+    const auto shape = static_cast<std::uint32_t>(m.shape);
+    std::uint32_t segments = 0;
+    std::uint32_t aspect = 0;
+    if (m.shape != PrimitiveShape::Box && m.shape != PrimitiveShape::Plane &&
+        m.shape != PrimitiveShape::Quad) {
+        segments = static_cast<std::uint32_t>(std::clamp(m.segments, 3, 64));
+    }
+    if (m.shape == PrimitiveShape::Capsule) {
+        // Capsules keep round caps: one mesh per height-to-width ratio, in quarter steps.
+        const float width = std::max(std::max(m.size.x, m.size.z), 1e-4f);
+        aspect = static_cast<std::uint32_t>(std::clamp(std::lround(m.size.y / width * 4.0f), 4L, 64L));
+    }
+    return shape | (segments << 4) | (aspect << 12);
+}
+
+void Fill(InstanceData& d, const glm::mat4& model, const glm::vec4& color, const Material& mat,
+          double time) {
+    std::memcpy(d.model, glm::value_ptr(model), sizeof d.model);
+    d.color[0] = color.x;
+    d.color[1] = color.y;
+    d.color[2] = color.z;
+    d.color[3] = color.w;
+    const glm::vec2 offset = mat.uvOffset + mat.uvScroll * static_cast<float>(std::fmod(time, 1000.0));
+    d.params[0] = offset.x;
+    d.params[1] = offset.y;
+    d.params[2] = mat.lit ? 1.0f : 0.0f;
+    d.params[3] = 0.0f;
+    d.uvScale[0] = mat.uvScale.x;
+    d.uvScale[1] = mat.uvScale.y;
+    d.uvScale[2] = 0.0f;
+    d.uvScale[3] = 0.0f;
+}
+
+glm::vec3 Rgb(const glm::vec4& c) {
+    return {c.x, c.y, c.z};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(TextureCache& textures)
+    : textures_(textures),
+      world_(kWorldVertexShader, kWorldFragmentShader, "world"),
+      blob_(kWorldVertexShader, kBlobFragmentShader, "shadow") {
+    glGenBuffers(1, &instanceBuffer_);
+    blobQuad_ = std::make_unique<GpuMesh>(BuildPrimitiveMesh(PrimitiveShape::Plane, 4));
+}
+
+SceneRenderer::~SceneRenderer() {
+    glDeleteBuffers(1, &instanceBuffer_);
+}
+
+const GpuMesh& SceneRenderer::MeshFor(const MeshRenderer& m) {
+    const std::uint32_t key = MeshKey(m);
+    auto it = meshes_.find(key);
+    if (it == meshes_.end()) {
+        const float aspect = static_cast<float>(key >> 12) / 4.0f;
+        it = meshes_
+                 .emplace(key, std::make_unique<GpuMesh>(BuildPrimitiveMesh(
+                                   m.shape, static_cast<int>((key >> 4) & 0xFF), aspect)))
+                 .first;
+    }
+    return *it->second;
+}
+
+bool SceneRenderer::Visible(const glm::vec3& c, float radius) const {
+    for (const glm::vec4& p : frustum_) {
+        if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -radius) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SceneRenderer::AddBlob(const glm::mat4& model) {
+    const glm::vec3 centre(model[3]);
+    const glm::vec3 c0(model[0]), c1(model[1]), c2(model[2]);
+    // Footprint and lowest point of the object's box, whatever its rotation.
+    const float halfX = 0.5f * (std::abs(c0.x) + std::abs(c1.x) + std::abs(c2.x));
+    const float halfY = 0.5f * (std::abs(c0.y) + std::abs(c1.y) + std::abs(c2.y));
+    const float halfZ = 0.5f * (std::abs(c0.z) + std::abs(c1.z) + std::abs(c2.z));
+    const float ground = settings_->groundHeight;
+    const float height = centre.y - halfY - ground;
+    const float radius = std::max(halfX, halfZ);
+    if (height < -0.25f * halfY - 0.05f || radius <= 0.0f) {
+        return;  // mostly below the ground (sunk in the river bed, for instance)
+    }
+    const float fade = std::clamp(1.0f - std::max(height, 0.0f) / (radius * 3.0f + 1.0f), 0.0f, 1.0f);
+    const float alpha = settings_->shadowStrength * fade;
+    if (alpha <= 0.01f) {
+        return;
+    }
+    // Pushed a little away from the sun, as a real shadow would fall.
+    const float along = std::min(std::max(height, 0.0f) + halfY, radius * 2.0f) * 0.6f;
+    glm::vec2 shift(-lightDir_.x, -lightDir_.z);
+    if (glm::length(shift) > 1e-4f) {
+        shift = -glm::normalize(shift) * along;
+    }
+    const glm::vec3 at(centre.x + shift.x, ground + kBlobLift, centre.z + shift.y);
+    const float spread = 2.0f * radius * 1.35f + std::max(height, 0.0f) * 0.3f;
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), at);
+    m = glm::scale(m, glm::vec3(spread, 1.0f, spread));
+    InstanceData& d = blobs_.emplace_back();
+    static const Material kShadow{};
+    Fill(d, m, glm::vec4(0.08f, 0.10f, 0.16f, alpha), kShadow, 0.0);
+}
+
+void SceneRenderer::AddMesh(const MeshRenderer& mr, const glm::mat4& world, double time) {
+    const glm::mat4 model = glm::scale(world, mr.size);
+    const glm::vec3 centre(model[3]);
+    const float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
+                                          glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
+                                          glm::dot(glm::vec3(model[2]), glm::vec3(model[2])));
+    if (!Visible(centre, radius)) {
+        ++stats_.culled;
+        return;
+    }
+    const Material& mat = mr.material;
+    const GpuMesh& mesh = MeshFor(mr);
+    const GLuint texture = textures_.Get(mat.texture).id;
+    ++stats_.instances;
+    if (mat.transparent || mat.color.w < 0.999f) {
+        Transparent& t = transparent_.emplace_back();
+        t.depth = glm::dot(centre - cameraPosition_, cameraForward_);
+        t.mesh = &mesh;
+        t.texture = texture;
+        Fill(t.data, model, mat.color, mat, time);
+        return;
+    }
+    const std::uint64_t key = (static_cast<std::uint64_t>(MeshKey(mr)) << 32) | texture;
+    auto it = batchIndex_.find(key);
+    if (it == batchIndex_.end()) {
+        it = batchIndex_.emplace(key, batches_.size()).first;
+        Batch& b = batches_.emplace_back();
+        b.mesh = &mesh;
+        b.texture = texture;
+    }
+    Fill(batches_[it->second].instances.emplace_back(), model, mat.color, mat, time);
+    if (mat.castShadow && mat.lit && mr.shape != PrimitiveShape::Plane &&
+        mr.shape != PrimitiveShape::Quad) {
+        AddBlob(model);
+    }
+}
+
+void SceneRenderer::AddRibbon(RibbonRenderer& r) {
+    auto [it, created] = ribbons_.try_emplace(&r);
+    Ribbon& entry = it->second;
+    entry.seen = true;
+    const bool stale = created || entry.owner.get() != &r || entry.version != r.version() ||
+                       entry.width != r.width || entry.clipStart != r.clipStart ||
+                       entry.clipEnd != r.clipEnd || entry.uvLength != r.uvLength ||
+                       entry.points != r.points;
+    if (stale) {
+        entry.owner = &r;
+        entry.version = r.version();
+        entry.width = r.width;
+        entry.clipStart = r.clipStart;
+        entry.clipEnd = r.clipEnd;
+        entry.uvLength = r.uvLength;
+        entry.points = r.points;
+        BuildRibbon(r.points, r.width, r.clipStart, r.clipEnd, r.uvLength, ribbonScratch_);
+        ribbonVertices_.clear();
+        for (const RibbonVertex& v : ribbonScratch_) {
+            ribbonVertices_.push_back({v.position, v.normal, {v.u, v.v}});
+        }
+        if (!entry.mesh) {
+            entry.mesh = std::make_unique<GpuMesh>(ribbonVertices_.data(), ribbonVertices_.size(),
+                                                   nullptr, 0);
+        } else {
+            entry.mesh->UploadStrip(ribbonVertices_.data(), ribbonVertices_.size());
+        }
+    }
+    ribbonOrder_.push_back(&r);
+}
+
+void SceneRenderer::Collect(GameObject& root, double time) {
+    root.ForEachInTree(
+        [&](GameObject& go) {
+            for (const auto& c : go.components()) {
+                if (!c->enabled() || c->destroyPending()) {
+                    continue;
+                }
+                if (const auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
+                    AddMesh(*mr, go.transform().localToWorldMatrix(), time);
+                } else if (auto* rr = dynamic_cast<RibbonRenderer*>(c.get())) {
+                    AddRibbon(*rr);
+                }
+            }
+        },
+        false);
+}
+
+void SceneRenderer::Upload() {
+    upload_.clear();
+    for (Batch& b : batches_) {
+        b.first = upload_.size();
+        upload_.insert(upload_.end(), b.instances.begin(), b.instances.end());
+    }
+    blobFirst_ = upload_.size();
+    upload_.insert(upload_.end(), blobs_.begin(), blobs_.end());
+    for (const Transparent& t : transparent_) {
+        upload_.push_back(t.data);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t bytes = upload_.size() * sizeof(InstanceData);
+    if (upload_.size() > instanceCapacity_) {
+        instanceCapacity_ = std::max<std::size_t>(upload_.size() * 3 / 2, 256);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(InstanceData)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    if (bytes > 0) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
+    }
+}
+
+void SceneRenderer::SetFrameUniforms(const GlProgram& p, const RenderCamera& camera) {
+    glUseProgram(p.id());
+    const glm::mat4 viewProj = camera.projection * camera.view;
+    glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(p.Uniform("uCameraPos"), 1, glm::value_ptr(cameraPosition_));
+    glUniform3fv(p.Uniform("uLightDir"), 1, glm::value_ptr(lightDir_));
+    glUniform3fv(p.Uniform("uLightColor"), 1, glm::value_ptr(lightColor_));
+    const float ambient = settings_->ambientIntensity;
+    const glm::vec3 sky = Rgb(settings_->ambientSky) * ambient;
+    const glm::vec3 ground = Rgb(settings_->ambientGround) * ambient;
+    glUniform3fv(p.Uniform("uAmbientSky"), 1, glm::value_ptr(sky));
+    glUniform3fv(p.Uniform("uAmbientGround"), 1, glm::value_ptr(ground));
+    const glm::vec3 fog = Rgb(settings_->fogColor);
+    glUniform3fv(p.Uniform("uFogColor"), 1, glm::value_ptr(fog));
+    glUniform2f(p.Uniform("uFogRange"), settings_->fogStart, settings_->fogEnd);
+    glUniform1i(p.Uniform("uTexture"), 0);
+}
+
+void SceneRenderer::DrawOpaque() {
+    for (const Batch& b : batches_) {
+        if (b.instances.empty()) {
+            continue;
+        }
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        b.mesh->Bind(instanceBuffer_, b.first);
+        b.mesh->DrawInstanced(static_cast<int>(b.instances.size()));
+        ++stats_.drawCalls;
+    }
+}
+
+void SceneRenderer::DrawRibbons(bool transparent) {
+    for (const RibbonRenderer* r : ribbonOrder_) {
+        const Material& mat = r->material;
+        if ((mat.transparent || mat.color.w < 0.999f) != transparent) {
+            continue;
+        }
+        const Ribbon& entry = ribbons_.at(r);
+        InstanceData d;
+        Fill(d, r->gameObject().transform().localToWorldMatrix(), mat.color, mat, time_);
+        entry.mesh->Bind(0, 0);
+        for (GLuint col = 0; col < 4; ++col) {
+            glVertexAttrib4fv(3 + col, d.model + col * 4);
+        }
+        glVertexAttrib4fv(7, d.color);
+        glVertexAttrib4fv(8, d.params);
+        glVertexAttrib4fv(9, d.uvScale);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(mat.texture).id);
+        entry.mesh->DrawStrip();
+        ++stats_.drawCalls;
+    }
+}
+
+void SceneRenderer::DrawBlobs() {
+    if (blobs_.empty() || !blob_.valid()) {
+        return;
+    }
+    blobQuad_->Bind(instanceBuffer_, blobFirst_);
+    blobQuad_->DrawInstanced(static_cast<int>(blobs_.size()));
+    ++stats_.drawCalls;
+}
+
+void SceneRenderer::DrawTransparent() {
+    // Runs of the same mesh and texture next to each other in the sorted order share a draw.
+    std::size_t i = 0;
+    const std::size_t base = blobFirst_ + blobs_.size();
+    while (i < transparent_.size()) {
+        std::size_t j = i + 1;
+        while (j < transparent_.size() && transparent_[j].mesh == transparent_[i].mesh &&
+               transparent_[j].texture == transparent_[i].texture) {
+            ++j;
+        }
+        glBindTexture(GL_TEXTURE_2D, transparent_[i].texture);
+        transparent_[i].mesh->Bind(instanceBuffer_, base + i);
+        transparent_[i].mesh->DrawInstanced(static_cast<int>(j - i));
+        ++stats_.drawCalls;
+        i = j;
+    }
+}
+
+void SceneRenderer::Render(Scene& scene, const RenderCamera& camera, glm::ivec2 viewport,
+                           double time) {
+    const auto start = std::chrono::steady_clock::now();
+    stats_ = {};
+    time_ = time;
+    for (Batch& b : batches_) {
+        b.instances.clear();
+    }
+    transparent_.clear();
+    blobs_.clear();
+    ribbonOrder_.clear();
+    for (auto& [ptr, entry] : ribbons_) {
+        entry.seen = false;
+    }
+
+    const glm::mat4 viewProj = camera.projection * camera.view;
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec4 row(viewProj[0][3], viewProj[1][3], viewProj[2][3], viewProj[3][3]);
+        const glm::vec4 axis(viewProj[0][i], viewProj[1][i], viewProj[2][i], viewProj[3][i]);
+        for (int s = 0; s < 2; ++s) {
+            glm::vec4 plane = s == 0 ? row + axis : row - axis;
+            plane /= glm::length(glm::vec3(plane));
+            frustum_[static_cast<std::size_t>(i * 2 + s)] = plane;
+        }
+    }
+    cameraPosition_ = camera.position;
+    const glm::mat4 camToWorld = glm::inverse(camera.view);
+    cameraForward_ = glm::normalize(glm::vec3(camToWorld[2]));
+
+    settings_ = scene.FindObjectOfType<RenderSettings>();
+    if (settings_ == nullptr) {
+        settings_ = &defaults_;
+    }
+    light_ = scene.FindObjectOfType<Light>();
+    if (light_ != nullptr) {
+        lightDir_ = glm::normalize(light_->transform().forward());
+        lightColor_ = Rgb(light_->color) * light_->intensity;
+    } else {
+        lightDir_ = glm::normalize(glm::vec3(0.4f, -1.0f, 0.3f));
+        lightColor_ = glm::vec3(0.9f);
+    }
+
+    for (int i = 0; i < scene.rootCount(); ++i) {
+        Collect(*scene.GetRoot(i), time);
+    }
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const Transparent& a, const Transparent& b) { return a.depth > b.depth; });
+    for (auto it = ribbons_.begin(); it != ribbons_.end();) {
+        it = it->second.seen ? std::next(it) : ribbons_.erase(it);
+    }
+    stats_.prepareMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+    Upload();
+    glViewport(0, 0, viewport.x, viewport.y);
+    const glm::vec4 clear = settings_->clearColor;
+    glClearColor(clear.x, clear.y, clear.z, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!world_.valid()) {
+        return;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    // Meshes wind so that cross(b - a, c - a) points out; in our left-handed world that reads
+    // clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glActiveTexture(GL_TEXTURE0);
+    SetFrameUniforms(world_, camera);
+    DrawOpaque();
+    glDisable(GL_CULL_FACE);
+    DrawRibbons(false);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-2.0f, -4.0f);
+    SetFrameUniforms(blob_, camera);
+    DrawBlobs();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    SetFrameUniforms(world_, camera);
+    DrawRibbons(true);
+    glEnable(GL_CULL_FACE);
+    DrawTransparent();
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace tf::platform

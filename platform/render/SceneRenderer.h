@@ -1,0 +1,119 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RibbonRenderer.h"
+#include "engine/scene/Handle.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GpuMesh.h"
+#include "platform/render/RenderCamera.h"
+#include "platform/render/TextureCache.h"
+
+namespace tf {
+class GameObject;
+class MeshRenderer;
+class Light;
+class Scene;
+}  // namespace tf
+
+namespace tf::platform {
+
+struct RenderStats {
+    int drawCalls = 0;
+    int instances = 0;
+    int culled = 0;
+    double prepareMs = 0.0;  // scene walk, culling, batching, sorting (our own CPU work)
+};
+
+// Draws the 3D world of a scene: every active mesh and ribbon renderer, lit by the scene's
+// light and ambient, with soft round shadows on the ground under objects. Opaque primitives
+// are instanced, one draw per (mesh, texture); transparent ones are drawn back to front.
+// Working buffers keep their capacity, so a warm frame allocates nothing.
+class SceneRenderer {
+  public:
+    explicit SceneRenderer(TextureCache& textures);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears the viewport with the scene's background and draws the world. `time` scrolls
+    // textures (seconds of game time).
+    void Render(Scene& scene, const RenderCamera& camera, glm::ivec2 viewport, double time);
+    const RenderStats& stats() const { return stats_; }
+
+  private:
+    struct Batch {
+        const GpuMesh* mesh = nullptr;
+        GLuint texture = 0;
+        std::size_t first = 0;  // in the upload buffer
+        std::vector<InstanceData> instances;
+    };
+    struct Transparent {
+        float depth;
+        const GpuMesh* mesh;
+        GLuint texture;
+        InstanceData data;
+    };
+    struct Ribbon {
+        Handle<RibbonRenderer> owner;
+        std::unique_ptr<GpuMesh> mesh;
+        std::vector<glm::vec3> points;
+        float width = 0, clipStart = 0, clipEnd = 0, uvLength = 0;
+        unsigned version = 0;
+        bool seen = false;
+    };
+
+    void Collect(GameObject& root, double time);
+    void AddMesh(const MeshRenderer& mesh, const glm::mat4& world, double time);
+    void AddBlob(const glm::mat4& model);
+    void AddRibbon(RibbonRenderer& ribbon);
+    const GpuMesh& MeshFor(const MeshRenderer& mesh);
+    void Upload();
+    void SetFrameUniforms(const GlProgram& program, const RenderCamera& camera);
+    void DrawOpaque();
+    void DrawRibbons(bool transparent);
+    void DrawBlobs();
+    void DrawTransparent();
+    bool Visible(const glm::vec3& centre, float radius) const;
+
+    TextureCache& textures_;
+    GlProgram world_;
+    GlProgram blob_;
+    GLuint instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    std::unique_ptr<GpuMesh> blobQuad_;
+    std::unordered_map<std::uint32_t, std::unique_ptr<GpuMesh>> meshes_;
+    std::vector<Batch> batches_;
+    std::unordered_map<std::uint64_t, std::size_t> batchIndex_;
+    std::vector<Transparent> transparent_;
+    std::vector<InstanceData> blobs_;
+    std::size_t blobFirst_ = 0;
+    std::vector<InstanceData> upload_;
+    std::unordered_map<const RibbonRenderer*, Ribbon> ribbons_;
+    std::vector<RibbonVertex> ribbonScratch_;
+    std::vector<MeshVertex> ribbonVertices_;
+    std::vector<const RibbonRenderer*> ribbonOrder_;
+
+    // Per frame.
+    std::array<glm::vec4, 6> frustum_{};
+    glm::vec3 cameraPosition_{0.0f};
+    glm::vec3 cameraForward_{0.0f, 0.0f, 1.0f};
+    glm::vec3 lightDir_{0.0f, -1.0f, 0.0f};
+    glm::vec3 lightColor_{1.0f};
+    const RenderSettings* settings_ = nullptr;
+    const Light* light_ = nullptr;
+    RenderSettings defaults_;
+    RenderStats stats_;
+    double time_ = 0.0;
+};
+
+}  // namespace tf::platform
