@@ -1,0 +1,68 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/render/RenderCamera.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/window/EventPump.h"
+
+namespace tf {
+class Scene;
+}
+
+namespace tf::platform {
+
+class MixerAudioService;
+class UiRenderer;
+class TextStack;
+
+// Everything a windowed run needs: the window and its events, the world and UI renderers,
+// fonts and audio. The app drives it once per frame: Poll, step the engine, Present.
+class WindowBackend {
+  public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+    };
+
+    // nullptr (with an error line) when there is no display or no OpenGL 3.3.
+    static std::unique_ptr<WindowBackend> Start(const Options& options,
+                                                EventPump::Callbacks callbacks);
+    ~WindowBackend();
+    WindowBackend(const WindowBackend&) = delete;
+    WindowBackend& operator=(const WindowBackend&) = delete;
+
+    void Poll();
+    // Draws the scene and shows it; a requested screenshot is taken of this frame.
+    void Present(Scene& scene);
+    void RequestScreenshot(std::filesystem::path file) { pendingShot_ = std::move(file); }
+    // Draws the scene again (unchanged since the last frame) and writes it as a PNG.
+    bool Screenshot(Scene& scene, const std::filesystem::path& file);
+    // Screen pixels (origin bottom left) of the object at `path`: the centre of a UI
+    // element's rectangle, or a world object's position seen through the camera.
+    std::optional<glm::vec2> Locate(Scene& scene, std::string_view path);
+    bool PacesFrames() const;
+    const RenderStats& stats() const { return world_->stats(); }
+    int drawCalls() const;
+
+  private:
+    WindowBackend() = default;
+    void Draw(Scene& scene);
+    RenderCamera Camera(Scene& scene) const;
+
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<EventPump> events_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<SceneRenderer> world_;
+    std::unique_ptr<TextStack> text_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<MixerAudioService> audio_;
+    std::optional<std::filesystem::path> pendingShot_;
+};
+
+}  // namespace tf::platform

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <epoxy/gl.h>
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/ui/RectTransform.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/UiGeometry.h"
+#include "platform/text/GlyphAtlas.h"
+
+namespace tf {
+class Canvas;
+class GameObject;
+class Image;
+class Scene;
+class Text;
+}  // namespace tf
+
+namespace tf::platform {
+
+// Draws UI canvases: world-space ones into the 3D view, then screen-space ones on top in
+// sorting order. Within a canvas graphics draw in sibling order, faded by their alpha groups
+// and clipped by their masks. Everything that shares a sprite atlas goes out in one draw.
+class UiRenderer {
+  public:
+    // `glyphs` may be null (no fonts): texts are then skipped.
+    UiRenderer(TextureCache& textures, GlyphAtlas* glyphs);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    void Render(Scene& scene, glm::ivec2 viewport, const glm::mat4& worldViewProj);
+    int drawCalls() const { return drawCalls_; }
+
+  private:
+    struct Vertex {
+        float x, y, z;
+        float u, v;
+        std::uint8_t color[4];
+        float clip[4];
+        float kind;  // 0 sprite, 1 text, 2 flat colour
+    };
+    struct Range {
+        std::size_t first;
+        std::size_t count;
+        GLuint sprites;
+        bool world;
+    };
+
+    void BuildAll(Scene& scene);
+    void Walk(GameObject& go, float alpha, const glm::vec4& clip, bool world);
+    void AddImage(const Image& image, const RectTransform& rt, float alpha, const glm::vec4& clip);
+    void AddText(const Text& text, const RectTransform& rt, float alpha, const glm::vec4& clip);
+    void Emit(const glm::mat4& m, glm::vec2 p, glm::vec2 uv, const glm::vec4& color,
+              const glm::vec4& clip, float kind, GLuint sprites);
+    void UploadGlyphs();
+
+    TextureCache& textures_;
+    GlyphAtlas* glyphs_;
+    GlProgram program_;
+    GLuint vao_ = 0;
+    GLuint vbo_ = 0;
+    std::size_t capacity_ = 0;
+    GLuint glyphTexture_ = 0;
+    std::uint64_t glyphEpoch_ = ~0ull;
+    std::uint64_t glyphGeneration_ = ~0ull;
+    std::vector<Vertex> vertices_;
+    std::vector<Range> ranges_;
+    std::vector<UiCorner> corners_;
+    std::vector<TextQuad> quads_;
+    std::vector<Canvas*> worldCanvases_;
+    bool world_ = false;
+    int drawCalls_ = 0;
+};
+
+}  // namespace tf::platform
