@@ -50,6 +50,10 @@ class ScriptActions : public InputScript::Actions {
 
 }  // namespace
 
+bool AppStopRequested() {
+    return g_stopSignal != 0;
+}
+
 App::App(AppOptions options, std::unique_ptr<Backend> backend)
     : options_(std::move(options)), backend_(std::move(backend)) {}
 
@@ -67,6 +71,9 @@ int App::Run() {
     if (!backend_->Start(options_)) {
         tf::LogError("The window could not be opened");
         return 1;
+    }
+    if (!options_.scene.empty()) {
+        return RunScene(script ? &*script : nullptr);
     }
     tf::Log(fmt::format("Save folder: {}", options_.saveDir.string()));
     game::LaunchOptions launch;

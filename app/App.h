@@ -7,12 +7,18 @@
 
 // Runs the game: boots a session, steps frames until the frame count is reached, the backend
 // asks to quit or SIGINT / SIGTERM arrives, then runs the quit save point.
+// Whether SIGINT or SIGTERM asked the run to end.
+bool AppStopRequested();
+
 class App {
   public:
     App(AppOptions options, std::unique_ptr<Backend> backend);
     int Run();
 
   private:
+    // Shows a content scene (--scene) on a bare engine, without the game.
+    int RunScene(class InputScript* script);
+
     AppOptions options_;
     std::unique_ptr<Backend> backend_;
 };

@@ -19,6 +19,7 @@ struct AppOptions {
     int height = 960;
     std::string ads = "overlay";
     bool dev = false;
+    std::string scene;  // a content scene shown instead of the game ("showcase")
 };
 
 // The default save folder: $XDG_DATA_HOME/timberflow, else ~/.local/share/timberflow.

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/NullBackend.h"
-#include "engine/core/Log.h"
+#include "app/SdlBackend.h"
 
 int main(int argc, char** argv) {
     int exitCode = 0;
@@ -10,9 +10,12 @@ int main(int argc, char** argv) {
     if (!options) {
         return exitCode;
     }
-    if (!options->headless) {
-        tf::LogWarning("No window backend in this build yet; running headless");
+    std::unique_ptr<Backend> backend;
+    if (options->headless) {
+        backend = std::make_unique<NullBackend>();
+    } else {
+        backend = std::make_unique<SdlBackend>();
     }
-    App app(std::move(*options), std::make_unique<NullBackend>());
+    App app(std::move(*options), std::move(backend));
     return app.Run();
 }

@@ -55,7 +55,8 @@ int WindowBackend::drawCalls() const {
 
 RenderCamera WindowBackend::Camera(Scene& scene) const {
     const glm::ivec2 size = window_->DrawableSize();
-    const float aspect = size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f;
+    const float aspect =
+        size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f;
     return FindSceneCamera(scene, aspect);
 }
 
@@ -96,7 +97,8 @@ std::optional<glm::vec2> WindowBackend::Locate(Scene& scene, std::string_view pa
         return (c[0] + c[2]) * 0.5f;
     }
     const RenderCamera camera = Camera(scene);
-    const glm::vec4 clip = camera.projection * camera.view * glm::vec4(go->transform().position(), 1.0f);
+    const glm::vec4 clip =
+        camera.projection * camera.view * glm::vec4(go->transform().position(), 1.0f);
     if (clip.w <= 0.0f) {
         return std::nullopt;  // behind the camera
     }

@@ -62,6 +62,8 @@ TF_REGISTER_COMPONENT(Image, [](auto& t) {
         .Property("sprite", &Image::sprite,
                   static_cast<void (Image::*)(std::string)>(&Image::SetSprite))
         .Field("type", &Image::type)
+        // "type" names the component in content, so content sets the image type by this name.
+        .Field("imageType", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillClockwise", &Image::fillClockwise)

@@ -16,7 +16,8 @@ namespace {
 constexpr int kEffectChannels = 16;
 
 int MixVolume(float volume, bool muted) {
-    return muted ? 0 : static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return muted ? 0
+                 : static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 }  // namespace
 

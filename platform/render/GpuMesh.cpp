@@ -11,8 +11,8 @@ const void* Offset(std::size_t bytes) {
 }
 }  // namespace
 
-GpuMesh::GpuMesh(const MeshVertex* vertices, std::size_t vertexCount,
-                 const std::uint32_t* indices, std::size_t indexCount) {
+GpuMesh::GpuMesh(const MeshVertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
+                 std::size_t indexCount) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -84,8 +84,8 @@ void GpuMesh::DrawInstanced(int instances) const {
 void GpuMesh::UploadStrip(const MeshVertex* vertices, std::size_t count) {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     if (count > capacity_) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(MeshVertex)),
-                     vertices, GL_DYNAMIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(MeshVertex)), vertices,
+                     GL_DYNAMIC_DRAW);
         capacity_ = count;
     } else if (count > 0) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(MeshVertex)),

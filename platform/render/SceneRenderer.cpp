@@ -31,7 +31,8 @@ std::uint32_t MeshKey(const MeshRenderer& m) {
     if (m.shape == PrimitiveShape::Capsule) {
         // Capsules keep round caps: one mesh per height-to-width ratio, in quarter steps.
         const float width = std::max(std::max(m.size.x, m.size.z), 1e-4f);
-        aspect = static_cast<std::uint32_t>(std::clamp(std::lround(m.size.y / width * 4.0f), 4L, 64L));
+        aspect =
+            static_cast<std::uint32_t>(std::clamp(std::lround(m.size.y / width * 4.0f), 4L, 64L));
     }
     return shape | (segments << 4) | (aspect << 12);
 }
@@ -43,7 +44,8 @@ void Fill(InstanceData& d, const glm::mat4& model, const glm::vec4& color, const
     d.color[1] = color.y;
     d.color[2] = color.z;
     d.color[3] = color.w;
-    const glm::vec2 offset = mat.uvOffset + mat.uvScroll * static_cast<float>(std::fmod(time, 1000.0));
+    const glm::vec2 offset =
+        mat.uvOffset + mat.uvScroll * static_cast<float>(std::fmod(time, 1000.0));
     d.params[0] = offset.x;
     d.params[1] = offset.y;
     d.params[2] = mat.lit ? 1.0f : 0.0f;
@@ -107,7 +109,8 @@ void SceneRenderer::AddBlob(const glm::mat4& model) {
     if (height < -0.25f * halfY - 0.05f || radius <= 0.0f) {
         return;  // mostly below the ground (sunk in the river bed, for instance)
     }
-    const float fade = std::clamp(1.0f - std::max(height, 0.0f) / (radius * 3.0f + 1.0f), 0.0f, 1.0f);
+    const float fade =
+        std::clamp(1.0f - std::max(height, 0.0f) / (radius * 3.0f + 1.0f), 0.0f, 1.0f);
     const float alpha = settings_->shadowStrength * fade;
     if (alpha <= 0.01f) {
         return;

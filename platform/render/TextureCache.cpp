@@ -50,14 +50,14 @@ const GlTexture& TextureCache::Get(std::string_view path) {
     GlTexture texture = white_;
     if (const auto bytes = Resources::LoadBytes(path, ResourceKind::Image)) {
         int w = 0, h = 0, channels = 0;
-        unsigned char* rgba = stbi_load_from_memory(
-            bytes->data(), static_cast<int>(bytes->size()), &w, &h, &channels, 4);
+        unsigned char* rgba = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()),
+                                                    &w, &h, &channels, 4);
         if (rgba != nullptr) {
             texture = Upload(rgba, w, h, true);
             stbi_image_free(rgba);
         } else {
-            LogError(fmt::format("Image \"{}\" cannot be decoded: {}", path,
-                                 stbi_failure_reason()));
+            LogError(
+                fmt::format("Image \"{}\" cannot be decoded: {}", path, stbi_failure_reason()));
         }
     }
     return textures_.emplace(std::string(path), texture).first->second;

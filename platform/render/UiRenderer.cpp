@@ -143,8 +143,7 @@ void UiRenderer::AddText(const Text& text, const RectTransform& rt, float alpha,
     }
     const glm::mat4& m = rt.transform().localToWorldMatrix();
     // Glyphs are rasterised at the size they cover on screen, so they stay crisp at any scale.
-    const float pixelsPerUnit =
-        world_ ? 2.0f : std::max(glm::length(glm::vec3(m[0])), 0.05f);
+    const float pixelsPerUnit = world_ ? 2.0f : std::max(glm::length(glm::vec3(m[0])), 0.05f);
     quads_.clear();
     for (const GlyphRun& run : text.Layout().runs) {
         glyphs_->AppendQuads(run, pixelsPerUnit, quads_);
@@ -249,8 +248,8 @@ void UiRenderer::UploadGlyphs() {
             const std::uint8_t* base = glyphs_->Pixels().data() +
                                        static_cast<std::size_t>(dirty->y) * glyphs_->Width() +
                                        dirty->x;
-            glTexSubImage2D(GL_TEXTURE_2D, 0, dirty->x, dirty->y, dirty->width, dirty->height, GL_RED,
-                            GL_UNSIGNED_BYTE, base);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, dirty->x, dirty->y, dirty->width, dirty->height,
+                            GL_RED, GL_UNSIGNED_BYTE, base);
             glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         }
         glyphs_->ClearDirty();
@@ -271,8 +270,8 @@ void UiRenderer::Render(Scene& scene, glm::ivec2 viewport, const glm::mat4& worl
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     if (vertices_.size() > capacity_) {
         capacity_ = vertices_.size() * 3 / 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)),
-                     nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)), nullptr,
+                     GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                     vertices_.data());

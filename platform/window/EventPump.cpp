@@ -38,7 +38,8 @@ glm::vec2 EventPump::FromTouch(float x, float y) const {
 
 int EventPump::PointerForFinger(SDL_FingerID finger, bool allocate) {
     for (int i = 0; i < 10; ++i) {
-        if (fingerUsed_[static_cast<std::size_t>(i)] && fingers_[static_cast<std::size_t>(i)] == finger) {
+        if (fingerUsed_[static_cast<std::size_t>(i)] &&
+            fingers_[static_cast<std::size_t>(i)] == finger) {
             return i;
         }
     }
