@@ -1,12 +1,29 @@
 #include "game/economy/PriceFormulas.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace game::prices {
 
 namespace {
+// 10^n as the double nearest to the exact power. The C library's pow is off by one step for
+// some exponents (10^23 on glibc), which would make prices differ between machines; decimal
+// parsing rounds exactly, so the table is built from the texts "1e0" .. "1e308".
 double Pow10(int exponent) {
-    return std::pow(10.0, static_cast<double>(exponent));
+    static const std::array<double, 309> table = [] {
+        std::array<double, 309> powers{};
+        for (int n = 0; n < 309; ++n) {
+            powers[static_cast<std::size_t>(n)] =
+                std::strtod(("1e" + std::to_string(n)).c_str(), nullptr);
+        }
+        return powers;
+    }();
+    if (exponent >= 0 && exponent < 309) {
+        return table[static_cast<std::size_t>(exponent)];
+    }
+    return exponent < 0 ? std::pow(10.0, static_cast<double>(exponent)) : HUGE_VAL;
 }
 // The price scale of world w: every world is ten powers of ten above the one before.
 double WorldScale(int worldId) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 // The economy's price and profit rules as pure functions of their inputs. Where the game rounds a
-// factor to single precision the functions do too, so every price comes out to the last bit the
-// same on every run and every machine.
+// factor to single precision the functions do too, and powers of ten are the exactly rounded
+// values, so every price comes out to the last bit the same on every run and every machine.
 namespace game::prices {
 
 // base × 10^⌊e⌋ × (1 + frac(e)): rises linearly from 10^n to 2·10^n between whole exponents and
