@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/input/Input.h"
@@ -284,6 +285,18 @@ glm::vec3 ToolMgr::GetClosestPointOnLineSegment(const glm::vec3& point, const gl
     }
     const float t = std::clamp(glm::dot(point - lineStart, line) / lengthSquared, 0.0f, 1.0f);
     return lineStart + t * line;
+}
+
+glm::vec3 ToolMgr::GetCameraDir(const tf::Camera& camera, const glm::vec2& ScenePos) {
+    return camera.ScreenPointToRay(ScenePos).direction;
+}
+
+glm::vec3 ToolMgr::TruncatedLines(const glm::vec3& start, const glm::vec3& dir, float planeHeight) {
+    if (std::fabs(dir.y) < 1e-6f) {
+        return start;
+    }
+    const float t = (planeHeight - start.y) / dir.y;
+    return start + t * dir;
 }
 
 glm::vec4 ToolMgr::HexToColor(std::string_view hex) {

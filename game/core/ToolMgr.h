@@ -13,6 +13,10 @@
 
 #include "game/core/Singleton.h"
 
+namespace tf {
+class Camera;
+}
+
 namespace game {
 
 // The display text of every amount, durations, the curve of every flying object, the game's
@@ -70,6 +74,13 @@ class ToolMgr : public Singleton<ToolMgr> {
     static glm::vec3 GetClosestPointOnLineSegment(const glm::vec3& point,
                                                   const glm::vec3& lineStart,
                                                   const glm::vec3& lineEnd);
+
+    // The unit direction of the camera's ray through screen point ScenePos (pixels).
+    static glm::vec3 GetCameraDir(const tf::Camera& camera, const glm::vec2& ScenePos);
+    // Where the line through `start` along `dir` meets the plane y = planeHeight; `start` when
+    // the line runs parallel to the plane.
+    static glm::vec3 TruncatedLines(const glm::vec3& start, const glm::vec3& dir,
+                                    float planeHeight);
 
     // An HTML colour ("#RGB", "#RRGGBB", "#RRGGBBAA", "#RGBA", the "#" optional, or a basic
     // colour name) as 0..1 channels; on failure logs an error and gives opaque white.

@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+namespace tf {
+class Image;
+}
+
 namespace game {
 
 // Small helpers shared by the whole game.
@@ -12,6 +16,11 @@ class Util {
     // exponent. On failure `value` is 0, an error naming the text is logged and false returned.
     // Infinite or NaN results count as failures: such a number would poison the save.
     static bool TryDoubleParse(std::string_view str, double& value);
+
+    // Shows sprite `spriteName` of atlas `atlasName` on `image` (nothing without an image). A
+    // missing sprite is logged and clears the image; `setNative` sizes the image to the sprite.
+    static void SetSprite(tf::Image* image, std::string_view spriteName, std::string_view atlasName,
+                          bool setNative = false);
 };
 
 }  // namespace game

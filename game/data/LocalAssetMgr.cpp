@@ -1,11 +1,11 @@
 #include "game/data/LocalAssetMgr.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace game {
 
@@ -47,46 +47,14 @@ std::shared_ptr<const tf::Prefab> LocalAssetMgr::Load_Prefab(std::string_view na
     return LoadPrefab(fmt::format("Prefab/{}", name), "Failed Load_UIPrefab from ");
 }
 
-std::optional<UISprite> LocalAssetMgr::Load_UISprite(std::string_view pack, std::string_view name) {
-    const std::string path = fmt::format("Atlas/{}/{}", pack, name);
-    const std::string atlasPath = fmt::format("Atlas/{}", pack);
-    const auto fail = [&]() -> std::optional<UISprite> {
-        tf::LogError(fmt::format("Load_UISprite: sprite = {}, failed!", path));
-        return std::nullopt;
-    };
-    if (pack.empty() || name.empty() || pack.find('/') != std::string_view::npos) {
-        return fail();
+const tf::SpriteInfo* LocalAssetMgr::Load_UISprite(std::string_view pack, std::string_view name) {
+    const tf::SpriteInfo* sprite = nullptr;
+    // A pack is one folder name: a table cell cannot point the atlas lookup elsewhere.
+    if (!pack.empty() && !name.empty() && pack.find('/') == std::string_view::npos) {
+        sprite = tf::SpriteAtlasLibrary::Instance().Find(pack, name);
     }
-    const nlohmann::json* atlas = tf::Resources::LoadJson(atlasPath, tf::MissingResource::Quiet);
-    if (atlas == nullptr || !atlas->is_object()) {
-        return fail();
-    }
-    const auto sprites = atlas->find("sprites");
-    if (sprites == atlas->end() || !sprites->is_object()) {
-        return fail();
-    }
-    const auto entry = sprites->find(std::string(name));
-    if (entry == sprites->end() || !entry->is_object()) {
-        return fail();
-    }
-    UISprite sprite;
-    sprite.atlas = atlasPath;
-    sprite.name = std::string(name);
-    const std::string image = atlas->value("image", std::string());
-    sprite.image = image.empty() ? atlasPath + ".png" : fmt::format("Atlas/{}", image);
-    try {
-        sprite.x = entry->value("x", 0);
-        sprite.y = entry->value("y", 0);
-        sprite.w = entry->value("w", 0);
-        sprite.h = entry->value("h", 0);
-        if (const auto border = entry->find("border");
-            border != entry->end() && border->is_array() && border->size() == 4) {
-            for (int i = 0; i < 4; ++i) {
-                sprite.border[i] = (*border)[static_cast<std::size_t>(i)].get<int>();
-            }
-        }
-    } catch (const nlohmann::json::exception&) {
-        return fail();
+    if (sprite == nullptr) {
+        tf::LogError(fmt::format("Load_UISprite: sprite = Atlas/{}/{}, failed!", pack, name));
     }
     return sprite;
 }

@@ -11,22 +11,10 @@
 
 namespace tf {
 class Prefab;
-}
+struct SpriteInfo;
+}  // namespace tf
 
 namespace game {
-
-// A sprite of an atlas: the atlas image and the sprite's rectangle in it (pixels, origin at the
-// top left as the atlas file gives it) with its 9-slice border (left, bottom, right, top).
-struct UISprite {
-    std::string atlas;  // resource path of the atlas description, "Atlas/UI"
-    std::string image;  // resource path of the atlas image, "Atlas/UI.png"
-    std::string name;
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-    int border[4] = {0, 0, 0, 0};
-};
 
 // The game's one resource loader: everything by path, synchronously, from the shipped assets.
 // A missing resource logs the loader's own error line with the path and yields nothing. Paths
@@ -44,8 +32,8 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
     std::shared_ptr<const tf::Prefab> Load_UIPrefab(std::string_view name);
     std::shared_ptr<const tf::Prefab> Load_Prefab(std::string_view name);
 
-    // A sprite of the atlas "Atlas/<pack>".
-    std::optional<UISprite> Load_UISprite(std::string_view pack, std::string_view name);
+    // A sprite of the atlas "Atlas/<pack>" (kept by the engine's atlas library).
+    const tf::SpriteInfo* Load_UISprite(std::string_view pack, std::string_view name);
 
     // An audio clip under "Sound/": the file it resolves to.
     std::optional<std::filesystem::path> Load_Music(std::string_view name);

@@ -204,6 +204,8 @@ TEST_F(FormattingTest, QuadGeometryAndColours) {
     EXPECT_EQ(ToolMgr::FindClosestPoint({15, 3, 5}, a, b, c, d), glm::vec3(10, 3, 5));
     EXPECT_EQ(ToolMgr::FindClosestPoint({-4, 1, -4}, a, b, c, d), glm::vec3(0, 1, 0));
     EXPECT_EQ(ToolMgr::GetClosestPointOnLineSegment({5, 5, 0}, a, d), glm::vec3(5, 0, 0));
+    EXPECT_EQ(ToolMgr::TruncatedLines({1, 10, 1}, {1, -2, 0}, 4), glm::vec3(4, 4, 1));
+    EXPECT_EQ(ToolMgr::TruncatedLines({1, 10, 1}, {1, 0, 0}, 4), glm::vec3(1, 10, 1));
 
     EXPECT_EQ(ToolMgr::HexToColor("#FF8000"), glm::vec4(1, 128 / 255.0f, 0, 1));
     EXPECT_EQ(ToolMgr::HexToColor("#00000080").w, 128 / 255.0f);

@@ -5,9 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "game/core/Singleton.h"
+#include "game/core/Util.h"
 #include "support/TempDir.h"
 
 namespace game {
@@ -23,8 +28,10 @@ class LocalAssetMgrTest : public ::testing::Test {
                R"("border":[1,2,3,4]}}})";
         std::ofstream(dir_.Path() / "secret.txt") << "outside";
         tf::Resources::SetRoot(dir_.Path() / "assets");
+        tf::SpriteAtlasLibrary::Instance().Clear();
     }
     void TearDown() override {
+        tf::SpriteAtlasLibrary::Instance().Clear();
         tf::Resources::SetRoot(shipped_);
         ResetAllSingletons();
     }
@@ -46,7 +53,7 @@ TEST_F(LocalAssetMgrTest, MissingResourcesLogTheLoadersOwnText) {
     EXPECT_EQ(assets.Load_Prefab("Truck"), nullptr);
     EXPECT_FALSE(assets.Load_Music("Casual Game Music 19"));
     EXPECT_FALSE(assets.Load_UISprite("UI", "missing"));
-    EXPECT_EQ(log.CountAt(tf::LogLevel::Error), 6);
+    EXPECT_EQ(log.Count("Failed "), 5);
     EXPECT_TRUE(log.Contains("Failed Load_RefData from refdata/floor"));
     EXPECT_TRUE(log.Contains("Failed UIPrb_Local from ui/Win_MainWindow"));
     EXPECT_TRUE(log.Contains("Failed Load_UIPrefab from ui/Prefab/Mask"));
@@ -56,11 +63,23 @@ TEST_F(LocalAssetMgrTest, MissingResourcesLogTheLoadersOwnText) {
 }
 
 TEST_F(LocalAssetMgrTest, SpritesComeFromTheAtlasDescription) {
-    const auto sprite = LocalAssetMgr::Instance().Load_UISprite("UI", "coin");
-    ASSERT_TRUE(sprite);
-    EXPECT_EQ(sprite->image, "Atlas/UI.png");
+    const tf::SpriteInfo* sprite = LocalAssetMgr::Instance().Load_UISprite("UI", "coin");
+    ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->w, 64);
-    EXPECT_EQ(sprite->border[3], 4);
+    EXPECT_EQ(sprite->h, 32);
+}
+
+TEST_F(LocalAssetMgrTest, SetSpriteShowsTheSpriteOrClearsTheImage) {
+    tf::Engine engine;
+    tf::GameObject* go = tf::GameObject::Create("Icon");
+    tf::Image* image = go->AddComponent<tf::Image>();
+    Util::SetSprite(nullptr, "coin", "UI");  // no image: nothing happens
+    Util::SetSprite(image, "coin", "UI", true);
+    EXPECT_EQ(image->sprite(), "coin");
+    tf::LogCapture log;
+    Util::SetSprite(image, "missing", "UI");
+    EXPECT_EQ(image->sprite(), "");
+    EXPECT_TRUE(log.Contains("Sprite is null UI/missing"));
 }
 
 TEST_F(LocalAssetMgrTest, NamesFromTablesCannotLeaveTheAssetsFolder) {
