@@ -21,7 +21,7 @@ constexpr float kGravity = 9.81f;
 constexpr float kMinDuration = 0.05f;
 constexpr int kParticleLimit = 100000;
 
-std::uint64_t g_globalSeed = 0x2545F4914F6CDD1DULL;
+std::uint64_t g_globalSeed = ParticleSystem::kDefaultGlobalSeed;
 std::uint64_t g_nextStream = 0;
 
 float CycleLength(float duration) {

@@ -98,6 +98,7 @@ class ParticleSystem : public Component {
 
     // The seed of systems whose `seed` is 0: each such system draws its own stream from it in
     // the order the systems wake, so a run with the same seed repeats.
+    static constexpr std::uint64_t kDefaultGlobalSeed = 0x2545F4914F6CDD1DULL;
     static void SetGlobalSeed(std::uint64_t seed);
     static std::uint64_t globalSeed();
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/ToolMgr.h"
@@ -11,6 +12,21 @@ namespace game {
 
 std::string DefaultAmountText(double amount) {
     return ToolMgr::Instance().ACNum(amount, false, 3);
+}
+
+std::optional<float> DefaultPlayParticles(tf::GameObject& effect) {
+    tf::ParticleSystem* ps = effect.GetComponent<tf::ParticleSystem>();
+    if (ps == nullptr) {
+        return std::nullopt;
+    }
+    ps->Play(true);
+    return ps->duration + ps->startLifetime.Largest();
+}
+
+void DefaultStopParticles(tf::GameObject& effect) {
+    if (tf::ParticleSystem* ps = effect.GetComponent<tf::ParticleSystem>()) {
+        ps->Stop(true, true);
+    }
 }
 
 void DefaultSetLabelText(tf::GameObject& label, std::string_view text) {
@@ -29,8 +45,8 @@ void DefaultSetLabelAnimation(tf::GameObject& label, bool play) {
 }
 
 void EffectLinks::Reset() {
-    playParticles = [](tf::GameObject&) { return std::optional<float>(); };
-    stopParticles = [](tf::GameObject&) {};
+    playParticles = DefaultPlayParticles;
+    stopParticles = DefaultStopParticles;
     setLabelText = DefaultSetLabelText;
     setLabelAnimation = DefaultSetLabelAnimation;
     amountText = DefaultAmountText;

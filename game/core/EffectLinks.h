@@ -13,6 +13,11 @@ namespace game {
 
 // The game's money text: three significant digits with the unit suffix.
 std::string DefaultAmountText(double amount);
+// Plays the particle system on the object's root with its children; how long until the pool
+// takes it back: the root's main duration + its longest start lifetime.
+std::optional<float> DefaultPlayParticles(tf::GameObject& effect);
+// Stops the root's particle system and its children and clears their particles.
+void DefaultStopParticles(tf::GameObject& effect);
 // Writes into the first text component of the label (its text child).
 void DefaultSetLabelText(tf::GameObject& label, std::string_view text);
 // Enables and restarts, or disables, the animator on the label.
@@ -26,8 +31,8 @@ struct EffectLinks {
     // Starts the particle system on the object's root; returns how long it plays (main
     // duration + constant start lifetime), or nothing when the object has no particle system.
     static inline std::function<std::optional<float>(tf::GameObject&)> playParticles =
-        [](tf::GameObject&) { return std::optional<float>(); };
-    static inline std::function<void(tf::GameObject&)> stopParticles = [](tf::GameObject&) {};
+        DefaultPlayParticles;
+    static inline std::function<void(tf::GameObject&)> stopParticles = DefaultStopParticles;
 
     // The coin label's text child and its animator.
     static inline std::function<void(tf::GameObject&, std::string_view)> setLabelText =

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/resources/Resources.h"
@@ -11,6 +12,9 @@ namespace game {
 
 GameSession::GameSession(const LaunchOptions& options) {
     LaunchOptions::SetCurrent(options);
+    // Effects repeat from run to run (and follow --seed when given).
+    tf::ParticleSystem::SetGlobalSeed(
+        options.seed.value_or(tf::ParticleSystem::kDefaultGlobalSeed));
     tf::Prefs().Open(options.saveDir);
     engine_ = std::make_unique<tf::Engine>();
     // The prefab loader reports a missing prefab in its own words.
