@@ -35,8 +35,12 @@ std::uint32_t Collider::physicsId() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    Rigidbody* r = gameObject().GetComponent<Rigidbody>();
-    return r != nullptr && r->attached() ? r : nullptr;
+    for (const GameObject* go = &gameObject(); go != nullptr; go = go->parent()) {
+        if (Rigidbody* r = go->GetComponent<Rigidbody>(); r != nullptr && r->attached()) {
+            return r;
+        }
+    }
+    return nullptr;
 }
 
 void Collider::OnEnable() {

@@ -28,7 +28,8 @@ class Collider : public Component {
     glm::vec3 center() const { return center_; }
     void SetCenter(glm::vec3 center);
 
-    // The enabled Rigidbody on this object, or nullptr for a static collider.
+    // The enabled Rigidbody on this object or the nearest parent that has one; nullptr for a
+    // static collider.
     Rigidbody* attachedRigidbody() const;
     // True while the collider takes part in the physics world.
     bool inWorld() const { return body_ != nullptr; }

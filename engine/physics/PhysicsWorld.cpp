@@ -118,6 +118,10 @@ void PhysicsWorld::RefreshObject(GameObject& object) {
     }
 }
 
+void PhysicsWorld::RefreshTree(GameObject& root) {
+    root.ForEachInTree([this](GameObject& go) { RefreshObject(go); }, false);
+}
+
 void PhysicsWorld::RebuildShape(Collider& collider) {
     PhysicsBody* b = collider.body_;
     if (b == nullptr) {
@@ -153,7 +157,7 @@ void PhysicsWorld::ApplyMode(PhysicsBody& b) {
     // The rigidbody drives the first collider of its object; later ones ride along.
     Collider* first = nullptr;
     if (rb != nullptr) {
-        for (const auto& c : collider.gameObject().components()) {
+        for (const auto& c : rb->gameObject().components()) {
             if (auto* other = dynamic_cast<Collider*>(c.get());
                 other != nullptr && other->inWorld()) {
                 first = other;
@@ -207,6 +211,9 @@ void PhysicsWorld::ApplyMode(PhysicsBody& b) {
 }
 
 void PhysicsWorld::PushTransform(PhysicsBody& b) {
+    if (b.body->isInWorld() && b.collider->attachedRigidbody() != b.rigidbody) {
+        ApplyMode(b);  // re-parented under or away from a rigidbody
+    }
     Transform& t = b.collider->transform();
     const glm::vec3 scale = SafeScale(t.lossyScale());
     if (glm::any(glm::greaterThan(glm::abs(scale - b.scale), glm::vec3(1e-5f)))) {

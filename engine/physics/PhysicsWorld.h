@@ -82,6 +82,8 @@ class PhysicsWorld {
     void Remove(Collider& collider);
     void RefreshMode(Collider& collider);
     void RefreshObject(GameObject& object);
+    // The object's colliders and those below it (a rigidbody came or went).
+    void RefreshTree(GameObject& root);
     void RebuildShape(Collider& collider);
     void MarkMoved(Collider& collider);
     btRigidBody* BulletBody(const Collider& collider) const;

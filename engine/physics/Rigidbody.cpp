@@ -34,7 +34,7 @@ Collider* Rigidbody::primary() const {
 
 void Rigidbody::Refresh() {
     if (PhysicsWorld* world = PhysicsWorld::Current()) {
-        world->RefreshObject(gameObject());
+        world->RefreshTree(gameObject());
     }
 }
 

@@ -137,3 +137,24 @@ TEST_F(PhysicsTest, FieldsChangedAfterJoiningTheWorldTakeEffect) {
 
 }  // namespace
 }  // namespace tf::test
+
+namespace tf::test {
+namespace {
+
+TEST_F(PhysicsTest, ChildColliderOfABodyTriggersAsPartOfIt) {
+    GameObject* zone = Box("Zone", {5, 0, 0}, {2, 2, 2}, true);
+    Listen(zone);
+    GameObject* boat = Box("Boat", {0, 0, 0});
+    Rigidbody* rb = Body(boat, false);
+    GameObject* mast = Box("Mast", {0, 0, 0}, {0.2f, 0.2f, 0.2f});
+    mast->SetParent(boat, false);
+    mast->transform().SetLocalPosition({0, 3, 0});
+    zone->transform().SetPosition({5, 3, 0});  // only the mast passes through the zone
+    rb->SetVelocity({10, 0, 0});
+    StepFixed(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"Zone:enter:Mast", "Zone:exit:Mast"}));
+    EXPECT_EQ(mast->GetComponent<Collider>()->attachedRigidbody(), rb);
+}
+
+}  // namespace
+}  // namespace tf::test
