@@ -23,6 +23,9 @@ btRigidBody* DynamicBody(const Collider* c) {
 }  // namespace
 
 Collider* Rigidbody::primary() const {
+    if (!attached_) {
+        return nullptr;
+    }
     for (const auto& c : gameObject().components()) {
         if (auto* collider = dynamic_cast<Collider*>(c.get());
             collider != nullptr && collider->inWorld()) {
@@ -33,6 +36,9 @@ Collider* Rigidbody::primary() const {
 }
 
 void Rigidbody::Refresh() {
+    if (!attached_) {
+        return;  // not on an active object yet (or a loose copy the content loader checks)
+    }
     if (PhysicsWorld* world = PhysicsWorld::Current()) {
         world->RefreshTree(gameObject());
     }
@@ -47,8 +53,10 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-    attached_ = false;
-    Refresh();
+    attached_ = false;  // the colliders below now see no rigidbody
+    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+        world->RefreshTree(gameObject());
+    }
 }
 
 void Rigidbody::SetMass(float mass) {

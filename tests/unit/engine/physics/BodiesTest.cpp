@@ -158,3 +158,39 @@ TEST_F(PhysicsTest, ChildColliderOfABodyTriggersAsPartOfIt) {
 
 }  // namespace
 }  // namespace tf::test
+
+#include <nlohmann/json.hpp>
+
+#include "engine/prefab/Prefab.h"
+
+namespace tf::test {
+namespace {
+
+TEST_F(PhysicsTest, ContentSetsColliderAndBodyFields) {
+    const char* json = R"({"name": "Crane", "children": [
+        {"name": "GetWoodPoint", "position": [0, 0, 0], "components": [
+            {"type": "SphereCollider", "radius": 4, "isTrigger": true}]},
+        {"name": "Log", "position": [0, 10, 0], "components": [
+            {"type": "CapsuleCollider", "radius": 0.5, "height": 3, "direction": 2},
+            {"type": "Rigidbody", "isKinematic": true, "mass": 2}]}]})";
+    auto templ = PrefabLibrary::Instance().Parse(nlohmann::json::parse(json), "crane");
+    ASSERT_NE(templ, nullptr);
+    GameObject* crane = Instantiate(*templ, nullptr);
+    GameObject* point = crane->Find("GetWoodPoint");
+    GameObject* wood = crane->Find("Log");
+    Listen(point);
+    EXPECT_TRUE(point->GetComponent<SphereCollider>()->isTrigger());
+    EXPECT_TRUE(wood->GetComponent<Rigidbody>()->isKinematic());
+    StepFixed(3);
+    EXPECT_NEAR(wood->transform().position().y, 10.0f, 1e-6f);  // kinematic: gravity-free
+    wood->transform().SetPosition({0, 4.2f, 0});                // capsule radius reaches in
+    StepFixed(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"GetWoodPoint:enter:Log"}));
+    RaycastHit hit;
+    ASSERT_TRUE(world().Raycast({0, 4.2f, 10}, {0, 0, -1}, hit, 100, kAllLayers,
+                                QueryTriggerInteraction::Ignore));
+    EXPECT_NEAR(hit.point.z, 1.5f, 1e-3f);  // 3 long along z
+}
+
+}  // namespace
+}  // namespace tf::test

@@ -59,8 +59,8 @@ class PhysicsTest : public ::testing::Test {
     }
     void Listen(GameObject* go) { go->AddComponent<ContactLog>(log); }
 
+    std::vector<std::string> log;  // outlives the engine: teardown still reports exits
     Engine engine;
-    std::vector<std::string> log;
 };
 
 }  // namespace tf::test
