@@ -6,7 +6,7 @@ dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$bin" --headless --frames 120 --fixed-dt 0.016 --save-dir "$dir/save" >"$dir/out.txt" 2>&1
+timeout 60 "$bin" --headless --frames 120 --fixed-dt 0.016 --save-dir "$dir/save" >"$dir/out.txt" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] || { cat "$dir/out.txt"; fail "exit code $rc after 120 frames"; }
 grep -qF " Launch Awake Begin......" "$dir/out.txt" || { cat "$dir/out.txt"; fail "no boot line"; }
@@ -24,6 +24,14 @@ for _ in $(seq 1 100); do
 done
 sleep 0.2
 kill -TERM "$pid"
+for _ in $(seq 1 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+done
+if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid"
+    fail "still running 10 s after SIGTERM"
+fi
 wait "$pid"
 rc=$?
 [ "$rc" -eq 0 ] || { cat "$dir/term.txt"; fail "exit code $rc after SIGTERM"; }

@@ -19,7 +19,7 @@ key Escape
 screenshot shot.png
 SCRIPT
 start=$(date +%s)
-"$bin" --headless --fixed-dt 0.02 --save-dir "$dir/save" --input-script "$dir/play.txt" \
+timeout 60 "$bin" --headless --fixed-dt 0.02 --save-dir "$dir/save" --input-script "$dir/play.txt" \
     >"$dir/out.txt" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] || { cat "$dir/out.txt"; fail "exit code $rc for a good script"; }
@@ -28,7 +28,7 @@ grep -qF "shot.png not written" "$dir/out.txt" || { cat "$dir/out.txt"; fail "no
 [ -f "$dir/save/prefs.json" ] || fail "no save at the end of a scripted run"
 
 printf 'tap 1 2\nwait soon\n' >"$dir/bad.txt"
-"$bin" --headless --save-dir "$dir/save2" --input-script "$dir/bad.txt" >"$dir/bad_out.txt" 2>&1
+timeout 60 "$bin" --headless --save-dir "$dir/save2" --input-script "$dir/bad.txt" >"$dir/bad_out.txt" 2>&1
 rc=$?
 [ "$rc" -eq 2 ] || { cat "$dir/bad_out.txt"; fail "exit code $rc for a bad script"; }
 grep -qF "line 2" "$dir/bad_out.txt" || { cat "$dir/bad_out.txt"; fail "the bad line is not named"; }
