@@ -14,6 +14,9 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FloorMgr.h"
 #include "game/economy/MissionMgr.h"
+#include "game/economy/MyABTestMgr.h"
+#include "game/economy/MyAdManager.h"
+#include "game/economy/NoAdsMgr.h"
 #include "game/economy/OfflineMgr.h"
 #include "game/economy/ResetWorldMgr.h"
 #include "game/economy/StateDump.h"
@@ -49,6 +52,9 @@ std::span<const Step> InitLogicSteps() {
         {"FloorMgr.Init", [] { FloorMgr::Instance().Init(); }},
         {"BoostMgr.Init", [] { BoostMgr::Instance().Init(); }},
         {"CurrencyMgr.Init", [] { CurrencyMgr::Instance().Init(); }},
+        {"NoAdsMgr.Init", [] { NoAdsMgr::Instance().Init(); }},
+        {"MyAdManager.Init", [] { MyAdManager::Instance().Init(); }},
+        {"MyABTestMgr.Init", [] { MyABTestMgr::Instance().Init(); }},
         {"CoinManager.Init", [] { CoinManager::Instance().Init(); }},
         {"OfflineMgr.Init", [] { OfflineMgr::Instance().Init(); }},
     };
