@@ -14,7 +14,6 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FloorMgr.h"
 #include "game/economy/MissionMgr.h"
-#include "game/economy/MyABTestMgr.h"
 #include "game/economy/MyAdManager.h"
 #include "game/economy/NoAdsMgr.h"
 #include "game/economy/OfflineMgr.h"
@@ -54,7 +53,6 @@ std::span<const Step> InitLogicSteps() {
         {"CurrencyMgr.Init", [] { CurrencyMgr::Instance().Init(); }},
         {"NoAdsMgr.Init", [] { NoAdsMgr::Instance().Init(); }},
         {"MyAdManager.Init", [] { MyAdManager::Instance().Init(); }},
-        {"MyABTestMgr.Init", [] { MyABTestMgr::Instance().Init(); }},
         {"CoinManager.Init", [] { CoinManager::Instance().Init(); }},
         {"OfflineMgr.Init", [] { OfflineMgr::Instance().Init(); }},
     };

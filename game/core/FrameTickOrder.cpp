@@ -1,10 +1,8 @@
 #include "game/core/BootOrder.h"
 
-#include "engine/core/Time.h"
 #include "game/economy/BoostMgr.h"
 #include "game/economy/FloorMgr.h"
 #include "game/economy/WorldMgr.h"
-#include "game/sdk/AdServices.h"
 
 // The launch object's ticks. Per frame, in state Main only, in this order:
 //   SceneAdItemMgr.Updata, WorldMgr.Updata, then read the world speed multiplier

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/LaunchOptions.h"
+#include "game/economy/MyABTestMgr.h"
 #include "game/economy/NoAdsMgr.h"
 #include "game/sdk/AdServices.h"
 
@@ -10,6 +11,8 @@ namespace game {
 void MyAdManager::Init() {
     AdServices::SelectMode(LaunchOptions::Current().ads);
     AdServices::Current().SetInterstitialClosed([this] { OnInterClose(); });
+    // The rest of the SDK bundle starts with the advertisements: remote values, settings.
+    MyABTestMgr::Instance().Init();
 }
 
 void MyAdManager::Tip(std::string_view text) const {

@@ -17,7 +17,7 @@ class AdService {
     virtual void ShowRewarded(std::string_view placement, Callback onSuccess,
                               Callback onFailure) = 0;
     virtual void ShowInterstitial() = 0;
-    // Per frame, for services that count down.
+    // Per frame while an advertisement shows, from its screen.
     virtual void Update(float) {}
 
     // Raised when an interstitial closes (shown or not).
