@@ -1,6 +1,12 @@
 # Warnings are errors on our own code; applied per target so third-party headers stay quiet.
 function(timberflow_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  # GCC 12's optimiser reports false positives from inside the standard library in these
+  # classes (string concatenation, checked optionals); the unoptimised builds keep them on.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE
+      $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds>)
+  endif()
 endfunction()
 
 # Collect a folder's sources recursively; new files are picked up on the next build.
