@@ -30,6 +30,19 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         LogError(fmt::format("Video could not start: {}", SDL_GetError()));
         return nullptr;
     }
+    // Without a display SDL quietly falls back to an invisible off-screen window; a player
+    // would stare at nothing. Only tests ask for that, and they say so.
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (chosen != nullptr && (asked == nullptr || *asked == '\0') &&
+        (SDL_strcmp(chosen, "offscreen") == 0 || SDL_strcmp(chosen, "dummy") == 0)) {
+        LogError(
+            "No display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set). Run "
+            "with --headless to play without a window, or set SDL_VIDEODRIVER=offscreen to "
+            "render off-screen (screenshots)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     RequestContext();
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     w->window_ = SDL_CreateWindow(
