@@ -64,7 +64,7 @@ void WindowBackend::Draw(Scene& scene) {
     const glm::ivec2 size = window_->DrawableSize();
     const RenderCamera camera = Camera(scene);
     world_->Render(scene, camera, size, Time::time());
-    ui_->Render(scene, size, camera.projection * camera.view);
+    ui_->Render(size, camera.projection * camera.view);
 }
 
 void WindowBackend::Present(Scene& scene) {

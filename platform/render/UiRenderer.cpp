@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/scene/Scene.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "platform/render/UiShaders.h"
 
 namespace tf::platform {
@@ -203,26 +203,39 @@ void UiRenderer::Walk(GameObject& go, float alpha, const glm::vec4& parentClip, 
     }
 }
 
-void UiRenderer::BuildAll(Scene& scene) {
+void UiRenderer::BuildAll() {
     vertices_.clear();
     ranges_.clear();
-    worldCanvases_.clear();
-    scene.FindObjectsOfType<Canvas>(worldCanvases_);
-    world_ = true;
-    for (Canvas* c : worldCanvases_) {
-        if (c->renderMode == CanvasRenderMode::WorldSpace && c->isActiveAndEnabled() &&
-            c->gameObject().GetComponentInParent<Canvas>() == c) {
-            Walk(c->gameObject(), 1.0f, kNoClip, true);
+    // Canvases in drawing order: world-space ones first (into the 3D view), then screen-space
+    // ones by sorting order, equal orders as they were created. An insertion sort: stable and
+    // free of the temporary buffer std::stable_sort would allocate every frame.
+    canvases_.clear();
+    for (Canvas* c : Canvas::Active()) {
+        if (c->isActiveAndEnabled() && c->gameObject().activeInHierarchy()) {
+            canvases_.push_back(c);
         }
+    }
+    const auto key = [](const Canvas* c) {
+        return c->renderMode == CanvasRenderMode::WorldSpace ? INT_MIN : c->sortingOrder;
+    };
+    for (std::size_t i = 1; i < canvases_.size(); ++i) {
+        Canvas* c = canvases_[i];
+        std::size_t j = i;
+        for (; j > 0 && key(canvases_[j - 1]) > key(c); --j) {
+            canvases_[j] = canvases_[j - 1];
+        }
+        canvases_[j] = c;
+    }
+    for (Canvas* c : canvases_) {
+        world_ = c->renderMode == CanvasRenderMode::WorldSpace;
+        // A canvas nested in another canvas is drawn as part of its parent.
+        const GameObject* parent = c->gameObject().parent();
+        if (parent != nullptr && parent->GetComponentInParent<Canvas>() != nullptr) {
+            continue;
+        }
+        Walk(c->gameObject(), 1.0f, kNoClip, world_);
     }
     world_ = false;
-    if (UiSystem* ui = UiSystem::Current()) {
-        for (Canvas* c : ui->CanvasesInOrder()) {
-            if (c->isActiveAndEnabled()) {
-                Walk(c->gameObject(), 1.0f, kNoClip, false);
-            }
-        }
-    }
 }
 
 void UiRenderer::UploadGlyphs() {
@@ -256,12 +269,12 @@ void UiRenderer::UploadGlyphs() {
     }
 }
 
-void UiRenderer::Render(Scene& scene, glm::ivec2 viewport, const glm::mat4& worldViewProj) {
+void UiRenderer::Render(glm::ivec2 viewport, const glm::mat4& worldViewProj) {
     drawCalls_ = 0;
     const std::uint64_t epoch = glyphs_ != nullptr ? glyphs_->Epoch() : 0;
-    BuildAll(scene);
+    BuildAll();
     if (glyphs_ != nullptr && glyphs_->Epoch() != epoch) {
-        BuildAll(scene);  // the atlas was rebuilt meanwhile: earlier glyph coordinates are stale
+        BuildAll();  // the atlas was rebuilt meanwhile: earlier glyph coordinates are stale
     }
     UploadGlyphs();
     if (vertices_.empty() || !program_.valid()) {

@@ -34,7 +34,8 @@ class UiRenderer {
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    void Render(Scene& scene, glm::ivec2 viewport, const glm::mat4& worldViewProj);
+    // Draws every active canvas of the current scene.
+    void Render(glm::ivec2 viewport, const glm::mat4& worldViewProj);
     int drawCalls() const { return drawCalls_; }
 
   private:
@@ -52,7 +53,7 @@ class UiRenderer {
         bool world;
     };
 
-    void BuildAll(Scene& scene);
+    void BuildAll();
     void Walk(GameObject& go, float alpha, const glm::vec4& clip, bool world);
     void AddImage(const Image& image, const RectTransform& rt, float alpha, const glm::vec4& clip);
     void AddText(const Text& text, const RectTransform& rt, float alpha, const glm::vec4& clip);
@@ -73,7 +74,7 @@ class UiRenderer {
     std::vector<Range> ranges_;
     std::vector<UiCorner> corners_;
     std::vector<TextQuad> quads_;
-    std::vector<Canvas*> worldCanvases_;
+    std::vector<Canvas*> canvases_;
     bool world_ = false;
     int drawCalls_ = 0;
 };
