@@ -1,5 +1,8 @@
-#include "tests/unit/engine/physics/PhysicsFixture.h"
+#include <nlohmann/json.hpp>
 
+#include "engine/core/Time.h"
+#include "engine/prefab/Prefab.h"
+#include "tests/unit/engine/physics/PhysicsFixture.h"
 namespace tf::test {
 namespace {
 
@@ -135,12 +138,6 @@ TEST_F(PhysicsTest, FieldsChangedAfterJoiningTheWorldTakeEffect) {
                                  QueryTriggerInteraction::Ignore));
 }
 
-}  // namespace
-}  // namespace tf::test
-
-namespace tf::test {
-namespace {
-
 TEST_F(PhysicsTest, ChildColliderOfABodyTriggersAsPartOfIt) {
     GameObject* zone = Box("Zone", {5, 0, 0}, {2, 2, 2}, true);
     Listen(zone);
@@ -155,16 +152,6 @@ TEST_F(PhysicsTest, ChildColliderOfABodyTriggersAsPartOfIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"Zone:enter:Mast", "Zone:exit:Mast"}));
     EXPECT_EQ(mast->GetComponent<Collider>()->attachedRigidbody(), rb);
 }
-
-}  // namespace
-}  // namespace tf::test
-
-#include <nlohmann/json.hpp>
-
-#include "engine/prefab/Prefab.h"
-
-namespace tf::test {
-namespace {
 
 TEST_F(PhysicsTest, ContentSetsColliderAndBodyFields) {
     const char* json = R"({"name": "Crane", "children": [
@@ -190,6 +177,21 @@ TEST_F(PhysicsTest, ContentSetsColliderAndBodyFields) {
     ASSERT_TRUE(world().Raycast({0, 4.2f, 10}, {0, 0, -1}, hit, 100, kAllLayers,
                                 QueryTriggerInteraction::Ignore));
     EXPECT_NEAR(hit.point.z, 1.5f, 1e-3f);  // 3 long along z
+}
+
+TEST_F(PhysicsTest, StepsOnTheFixedStepAfterTheGamesFixedHooks) {
+    GameObject* log_ = Box("Log", {0, 0, 0});
+    Rigidbody* rb = Body(log_, false);
+    // The river's fixed tick sets the velocity; the same step must move the log with it.
+    engine.AddHook(FramePhase::FixedStep, [rb] { rb->SetVelocity({-10, 0, 0}); });
+    engine.Step(0.02);
+    EXPECT_NEAR(log_->transform().position().x, -0.2f, 1e-4f);
+    engine.Step(0.05);  // two more fixed steps, the rest carried over
+    EXPECT_NEAR(log_->transform().position().x, -0.6f, 1e-4f);
+    Time::SetTimeScale(0.0f);
+    engine.Step(0.1);
+    EXPECT_NEAR(log_->transform().position().x, -0.6f, 1e-4f);  // paused: no physics step
+    Time::SetTimeScale(1.0f);
 }
 
 }  // namespace
