@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/CoDelegator.h"
 #include "game/core/LaunchOptions.h"
 #include "game/data/RefUnits.h"
@@ -240,11 +241,12 @@ void ToolMgr::DelayCallBack(std::function<void()> callBack, float delayTime) con
     CoDelegator::Coroutine(DelayRoutine(std::move(callBack), delayTime), "DelayCallBack");
 }
 
-bool ToolMgr::IsPointerOverUI() const {
-    if (tf::Input::touchCount() < 1 || !overUi_) {
+bool ToolMgr::IsPointerOverUI() {
+    tf::UiSystem* ui = tf::UiSystem::Current();
+    if (tf::Input::touchCount() < 1 || ui == nullptr) {
         return false;
     }
-    return overUi_(tf::Input::GetTouch(0).position);
+    return ui->TopmostAt(tf::Input::GetTouch(0).position) != nullptr;
 }
 
 bool ToolMgr::IsPointInsideQuad(const glm::vec3& point, const glm::vec3& p1, const glm::vec3& p2,

@@ -60,9 +60,8 @@ class ToolMgr : public Singleton<ToolMgr> {
     // Runs `callBack` after `delayTime` seconds of scaled game time (on the routine runner).
     void DelayCallBack(std::function<void()> callBack, float delayTime) const;
 
-    // Whether the first touch is over the interface. The UI answers through the query it sets.
-    bool IsPointerOverUI() const;
-    void SetPointerOverUIQuery(std::function<bool(glm::vec2)> query) { overUi_ = std::move(query); }
+    // Whether a finger is down and the first touch is over an interface element.
+    static bool IsPointerOverUI();
 
     // Plane geometry on (x, z); y is ignored by the tests and kept from `point` by the results.
     static bool IsPointInsideQuad(const glm::vec3& point, const glm::vec3& p1, const glm::vec3& p2,
@@ -92,7 +91,6 @@ class ToolMgr : public Singleton<ToolMgr> {
     std::string_view UnitText(int units) const;
 
     std::mt19937 engine_;
-    std::function<bool(glm::vec2)> overUi_;
 };
 
 }  // namespace game
