@@ -11,6 +11,7 @@
 #include "game/core/LocalSave.h"
 #include "game/core/Send.h"
 #include "game/data/RefEnums.h"
+#include "game/economy/FloorMgr.h"
 
 namespace game {
 namespace {
@@ -50,8 +51,8 @@ void TimeMgr::Update(float deltaTime) {
         const std::string left = GetNexDayIntervalDes();
         Send::SendMsg(SendType::RefreshSecondTime, {std::string_view(left)});
     }
-    if (!incomeSource_ || incomeSource_() == 0.0) {
-        return;
+    if (CurrentIncome() == 0.0) {
+        return;  // play time counts only once something earns
     }
     countTime += deltaTime;
     if (countTime >= 60.0f) {
@@ -102,6 +103,13 @@ bool TimeMgr::IsDayInterval() {
         return true;
     }
     return false;
+}
+
+double TimeMgr::CurrentIncome() const {
+    if (incomeSource_) {
+        return incomeSource_();
+    }
+    return FloorMgr::Exists() ? FloorMgr::Instance().allBattleProfit : 0.0;
 }
 
 void TimeMgr::SetCountMinute(int value) {

@@ -41,8 +41,8 @@ class TimeMgr : public Singleton<TimeMgr> {
     void SetLastDateTime(DateTime value);
     int DayInterval() const { return m_dayInterval; }
 
-    // The current world's income per second; play time counts only while it is not zero.
-    // The floor manager provides it.
+    // The current world's income per second (the floor manager's total unless set, e.g. by a
+    // test); play time counts only while it is not zero.
     void SetIncomeSource(std::function<double()> source) { incomeSource_ = std::move(source); }
 
     DateTime LocalNow() const;
@@ -53,6 +53,8 @@ class TimeMgr : public Singleton<TimeMgr> {
     float countTime = 0.0f;
 
   private:
+    double CurrentIncome() const;
+
     int m_countMinute = 0;
     DateTime m_lastDateTime;
     int m_dayInterval = 0;
