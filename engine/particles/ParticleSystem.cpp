@@ -239,34 +239,33 @@ void ParticleSystem::RunEmission(float dt, const Pose& pose) {
             }
         }
         for (const ParticleBurst& b : bursts) {
-            const int extra = b.maxCount > b.count ? b.maxCount - b.count : 0;
+            const auto fire = [&](float at) {
+                const int extra = b.maxCount > b.count ? b.maxCount - b.count : 0;
+                const int pick =
+                    extra > 0
+                        ? static_cast<int>(random_.Value() * (static_cast<float>(extra) + 1.0f))
+                        : 0;
+                emitAtSystemTime(b.count + pick, at, t0);
+            };
             if (b.interval <= 0.0f || b.cycles == 1) {
                 if (b.time >= t0 && b.time < t1) {
-                    const int repeats = std::max(1, b.cycles);
-                    for (int c = 0; c < repeats; ++c) {
-                        const int pick =
-                            extra > 0
-                                ? static_cast<int>(random_.Value() * static_cast<float>(extra + 1))
-                                : 0;
-                        emitAtSystemTime(b.count + pick, b.time, t0);
+                    for (int c = 0; c < std::max(1, b.cycles); ++c) {
+                        fire(b.time);
                     }
                 }
                 continue;
             }
-            // Repeating bursts; 0 cycles repeat for the whole cycle.
-            int k = std::max(0, static_cast<int>(std::ceil((t0 - b.time) / b.interval)));
+            // Repeating bursts (0 cycles: all cycle long), at most a hundred a second.
+            const float interval = std::max(b.interval, 0.01f);
+            int k = std::max(0, static_cast<int>(std::ceil((t0 - b.time) / interval)));
             for (; b.cycles <= 0 || k < b.cycles; ++k) {
-                const float at = b.time + static_cast<float>(k) * b.interval;
+                const float at = b.time + static_cast<float>(k) * interval;
                 if (at >= t1) {
                     break;
                 }
-                if (at < t0) {
-                    continue;
+                if (at >= t0) {
+                    fire(at);
                 }
-                const int pick =
-                    extra > 0 ? static_cast<int>(random_.Value() * static_cast<float>(extra + 1))
-                              : 0;
-                emitAtSystemTime(b.count + pick, at, t0);
             }
         }
         clock += step;

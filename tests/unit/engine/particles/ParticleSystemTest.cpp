@@ -64,6 +64,7 @@ TEST_F(ParticleSystemTest, EmitsByRateAndBursts) {
         {"burst not yet due", 0, {{0.5f, 5, 0, 1, 0.1f}}, false, 100, 0.4f, kFrame, 0},
         {"burst once due", 0, {{0.5f, 5, 0, 1, 0.1f}}, false, 100, 0.6f, kFrame, 5},
         {"burst of three cycles", 0, {{0.0f, 4, 0, 3, 0.1f}}, false, 100, 0.5f, kFrame, 12},
+        {"burst all cycle long", 0, {{0.0f, 2, 0, 0, 0.25f}}, false, 100, 1.5f, kFrame, 8},
         {"burst again each loop", 0, {{0.0f, 3, 0, 1, 0.1f}}, true, 100, 2.5f, kFrame, 9},
         {"one-shot emits one cycle only", 10, {}, false, 100, 3.0f, kFrame, 10},
         {"capacity caps the count", 100, {}, false, 20, 1.0f, kFrame, 20},
@@ -428,6 +429,7 @@ TEST_F(ParticleSystemTest, BadNumbersAreSurvivedWithOneLine) {
         p.duration = -1.0f;
         p.rateOverTime = 1000;
         p.maxParticles = 50;
+        p.bursts = {{0.0f, 0, std::numeric_limits<int>::max(), 0, 1e-6f}};
     });
     Run(*fast, 2.0f);  // a tiny looping cycle neither hangs nor overflows
     EXPECT_EQ(fast->particleCount(), 50);
