@@ -205,6 +205,7 @@ def code_keys(game_dir):
                     yield text, f"{path.relative_to(game_dir.parent)}:{number}"
 
 
+# Scene/ is not read: it holds development showcases whose sample texts are in every language.
 LAYOUT_FOLDERS = ["ui", "Prefab"]
 
 
