@@ -13,12 +13,19 @@
 #include "game/economy/CEOMgr.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FloorMgr.h"
+#include "game/economy/GradeMgr.h"
 #include "game/economy/MissionMgr.h"
 #include "game/economy/MyAdManager.h"
 #include "game/economy/NoAdsMgr.h"
 #include "game/economy/OfflineMgr.h"
 #include "game/economy/ResetWorldMgr.h"
+#include "game/economy/ScoreMgr.h"
+#include "game/economy/ShopMgr.h"
+#include "game/economy/SignMgr.h"
+#include "game/economy/SpinMgr.h"
 #include "game/economy/StateDump.h"
+#include "game/economy/TaskMgr.h"
+#include "game/economy/TipMgr.h"
 #include "game/economy/UpgradeMgr.h"
 #include "game/economy/WorldMgr.h"
 #include "game/tutorial/TutorialMgr.h"
@@ -42,6 +49,7 @@ std::span<const Step> InitLogicSteps() {
         {"ResetWorldMgr.Init", [] { ResetWorldMgr::Instance().Init(); }},
         {"ParticleMgr.Init", [] { ParticleMgr::Instance().Init(); }},
         {"TutorialMgr.Init", [] { TutorialMgr::Instance().Init(); }},
+        {"SpinMgr.Init", [] { SpinMgr::Instance().Init(); }},
         {"CEOMgr.Init", [] { CEOMgr::Instance().Init(); }},
         {"AchievementMgr.InitDic", [] { AchievementMgr::Instance().InitDic(); }},
         {"AchievementMgr.InitMsg", [] { AchievementMgr::Instance().InitMsg(); }},
@@ -50,9 +58,15 @@ std::span<const Step> InitLogicSteps() {
         {"WorldMgr.Init", [] { WorldMgr::Instance().Init(); }},
         {"FloorMgr.Init", [] { FloorMgr::Instance().Init(); }},
         {"BoostMgr.Init", [] { BoostMgr::Instance().Init(); }},
+        {"GradeMgr.Init", [] { GradeMgr::Instance().Init(); }},
         {"CurrencyMgr.Init", [] { CurrencyMgr::Instance().Init(); }},
+        {"TipMgr.Init", [] { TipMgr::Instance().Init(); }},
+        {"ScoreMgr.Init", [] { ScoreMgr::Instance().Init(); }},
+        {"TaskMgr.Init", [] { TaskMgr::Instance().Init(); }},
+        {"SignMgr.Init", [] { SignMgr::Instance().Init(); }},
         {"NoAdsMgr.Init", [] { NoAdsMgr::Instance().Init(); }},
         {"MyAdManager.Init", [] { MyAdManager::Instance().Init(); }},
+        {"ShopMgr.Init", [] { ShopMgr::Instance().Init(); }},
         {"CoinManager.Init", [] { CoinManager::Instance().Init(); }},
         {"OfflineMgr.Init", [] { OfflineMgr::Instance().Init(); }},
     };

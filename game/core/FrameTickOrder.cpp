@@ -2,6 +2,7 @@
 
 #include "game/economy/BoostMgr.h"
 #include "game/economy/FloorMgr.h"
+#include "game/economy/TipMgr.h"
 #include "game/economy/WorldMgr.h"
 
 // The launch object's ticks. Per frame, in state Main only, in this order:

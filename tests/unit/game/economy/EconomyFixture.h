@@ -18,6 +18,10 @@
 #include "game/economy/MissionMgr.h"
 #include "game/economy/OfflineMgr.h"
 #include "game/economy/ResetWorldMgr.h"
+#include "game/economy/ShopMgr.h"
+#include "game/economy/SpinMgr.h"
+#include "game/economy/TaskMgr.h"
+#include "game/economy/TipMgr.h"
 #include "game/economy/UpgradeMgr.h"
 #include "game/economy/WorldMgr.h"
 #include "game/tutorial/TutorialMgr.h"
@@ -48,6 +52,7 @@ class EconomyFixture : public ::testing::Test {
     void Boot() {
         game::ResetWorldMgr::Instance().Init();
         game::TutorialMgr::Instance().Init();
+        game::SpinMgr::Instance().Init();
         game::CEOMgr::Instance().Init();
         game::AchievementMgr::Instance().InitDic();
         game::AchievementMgr::Instance().InitMsg();
@@ -57,6 +62,9 @@ class EconomyFixture : public ::testing::Test {
         game::FloorMgr::Instance().Init();
         game::BoostMgr::Instance().Init();
         game::CurrencyMgr::Instance().Init();
+        game::TipMgr::Instance().Init();
+        game::TaskMgr::Instance().Init();
+        game::ShopMgr::Instance().Init();
         game::OfflineMgr::Instance().Init();
     }
     // Stops the game the way quitting does and starts it again from its save.
