@@ -223,7 +223,8 @@ std::optional<fs::path> Resources::Resolve(std::string_view path, ResourceKind k
         }
     }
     if (missing == MissingResource::Log) {
-        LogError(fmt::format("Resource \"{}\" not found under {}", path, S().root.string()));
+        LogError(
+            fmt::format("Resource \"{}\" not found under {}", Printable(path), S().root.string()));
     }
     return std::nullopt;
 }

@@ -3,22 +3,14 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <concepts>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
+#include "game/core/NamedEnum.h"
 #include "game/core/Serialization.h"
 
 namespace game {
-
-// An enum whose values have names: `EnumName(value)` found next to the enum (argument-dependent
-// lookup), returning text. Save keys made from such a value are its name ("SignInDay").
-template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) {
-    { EnumName(e) } -> std::convertible_to<std::string_view>;
-};
 
 // Typed access to the player's saved values (the preferences store). Owners write a value the
 // moment it changes and read it once at Init with their default.
