@@ -65,12 +65,19 @@ glm::vec3 Rgb(const glm::vec4& c) {
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
       world_(kWorldVertexShader, kWorldFragmentShader, "world"),
-      blob_(kWorldVertexShader, kBlobFragmentShader, "shadow") {
+      blob_(kWorldVertexShader, kBlobFragmentShader, "shadow"),
+      flat_(kFullScreenVertexShader, kFlatFragmentShader, "flat") {
     glGenBuffers(1, &instanceBuffer_);
+    glGenVertexArrays(1, &emptyVao_);
+    GLint alphaBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT,
+                                          GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+    destinationAlpha_ = glGetError() == GL_NO_ERROR && alphaBits >= 8 && flat_.valid();
     blobQuad_ = std::make_unique<GpuMesh>(BuildPrimitiveMesh(PrimitiveShape::Plane, 4));
 }
 
 SceneRenderer::~SceneRenderer() {
+    glDeleteVertexArrays(1, &emptyVao_);
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
@@ -295,9 +302,36 @@ void SceneRenderer::DrawBlobs() {
     if (blobs_.empty() || !blob_.valid()) {
         return;
     }
+    if (!destinationAlpha_) {
+        // No alpha in the framebuffer: blend each shadow directly (overlaps darken more).
+        blobQuad_->Bind(instanceBuffer_, blobFirst_);
+        blobQuad_->DrawInstanced(static_cast<int>(blobs_.size()));
+        ++stats_.drawCalls;
+        return;
+    }
+    // Overlapping shadows (a pile of logs) must not stack up into a black stain: collect the
+    // strongest shadow per pixel in destination alpha, then darken the picture once by it.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlendEquation(GL_MAX);
     blobQuad_->Bind(instanceBuffer_, blobFirst_);
     blobQuad_->DrawInstanced(static_cast<int>(blobs_.size()));
-    ++stats_.drawCalls;
+    glBlendEquation(GL_FUNC_ADD);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
+    glUseProgram(flat_.id());
+    glUniform4f(flat_.Uniform("uColor"), 0.08f, 0.10f, 0.16f, 1.0f);
+    glBlendFunc(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    stats_.drawCalls += 2;
 }
 
 void SceneRenderer::DrawTransparent() {

@@ -88,6 +88,9 @@ class SceneRenderer {
     TextureCache& textures_;
     GlProgram world_;
     GlProgram blob_;
+    GlProgram flat_;
+    GLuint emptyVao_ = 0;
+    bool destinationAlpha_ = false;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     std::unique_ptr<GpuMesh> blobQuad_;

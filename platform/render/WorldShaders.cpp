@@ -80,4 +80,19 @@ void main() {
 }
 )";
 
+const std::string_view kFullScreenVertexShader = R"(
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const std::string_view kFlatFragmentShader = R"(
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = uColor;
+}
+)";
+
 }  // namespace tf::platform

@@ -10,5 +10,8 @@ extern const std::string_view kWorldVertexShader;
 extern const std::string_view kWorldFragmentShader;
 // Soft round shadows under objects: the same instanced quads, shaded as a radial falloff.
 extern const std::string_view kBlobFragmentShader;
+// A full-screen triangle in one flat colour (blends the collected shadows into the picture).
+extern const std::string_view kFullScreenVertexShader;
+extern const std::string_view kFlatFragmentShader;
 
 }  // namespace tf::platform

@@ -22,6 +22,8 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // Destination alpha collects the ground shadows before they darken the picture once.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
 }
 }  // namespace
 
