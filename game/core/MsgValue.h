@@ -18,7 +18,7 @@ class MsgValue {
   public:
     enum class Kind { None, Bool, Int, Long, Float, Double, Vector3, Enum, Text, Object };
 
-    MsgValue() = default;
+    MsgValue() {}  // NOLINT: a defaulted constructor is deleted by the union on clang
     MsgValue(bool v) : kind_(Kind::Bool) { i64_ = v ? 1 : 0; }
     MsgValue(int v) : kind_(Kind::Int) { i64_ = v; }
     MsgValue(std::int64_t v) : kind_(Kind::Long) { i64_ = v; }
