@@ -7,6 +7,8 @@
 #include "game/core/GameStateMgr.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/ParticleMgr.h"
+#include "game/core/RealTimeCutdown.h"
+#include "game/core/TimeMgr.h"
 #include "game/data/RefDataMgr.h"
 #include "game/economy/AchievementMgr.h"
 #include "game/economy/BoostMgr.h"
@@ -45,7 +47,9 @@ tf::Routine LoadReferenceTables() {
 
 std::span<const Step> InitLogicSteps() {
     static constexpr Step steps[] = {
+        {"TimeMgr.Init", [] { TimeMgr::Instance().Init(); }},
         {"ObjectPool.Init", [] { ObjectPool::Instance().Init(); }},
+        {"RealTimeCutdown.Init", [] { RealTimeCutdown::Instance().Init(); }},
         {"ResetWorldMgr.Init", [] { ResetWorldMgr::Instance().Init(); }},
         {"ParticleMgr.Init", [] { ParticleMgr::Instance().Init(); }},
         {"TutorialMgr.Init", [] { TutorialMgr::Instance().Init(); }},
@@ -97,7 +101,10 @@ bool WantsFirstRunCamera() {
 
 // RealTimeCutdown.Save.
 std::span<const Step> BeforeSave() {
-    return {};
+    static constexpr Step steps[] = {
+        {"RealTimeCutdown.Save", [] { RealTimeCutdown::Instance().Save(); }},
+    };
+    return steps;
 }
 
 // OfflineMgr.OnPause.

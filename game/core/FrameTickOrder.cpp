@@ -1,5 +1,8 @@
 #include "game/core/BootOrder.h"
 
+#include "game/core/RealTimeCutdown.h"
+#include "game/core/TimeMgr.h"
+
 #include "game/economy/BoostMgr.h"
 #include "game/economy/FloorMgr.h"
 #include "game/economy/TipMgr.h"
@@ -20,9 +23,12 @@ std::span<const TickStep> MainFrameTicks() {
         {"WorldMgr.Updata", [](TickContext&) { WorldMgr::Instance().Updata(); }},
         {"WorldMgr.GetCurrentBoostSpeed",
          [](TickContext& context) { context.speed = WorldMgr::Instance().GetCurrentBoostSpeed(); }},
+        {"TimeMgr.Update", [](TickContext&) { TimeMgr::Instance().Update(); }},
         {"BoostMgr.Update", [](TickContext&) { BoostMgr::Instance().Update(); }},
         {"FloorMgr.FloorBuildUpdate",
          [](TickContext&) { FloorMgr::Instance().FloorBuildUpdate(); }},
+        {"TipMgr.Update", [](TickContext&) { TipMgr::Instance().Update(); }},
+        {"RealTimeCutdown.m_Update", [](TickContext&) { RealTimeCutdown::Instance().m_Update(); }},
     };
     return steps;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/data/LocalAssetMgr.h"
 
 namespace game {
@@ -72,6 +73,8 @@ tf::GameObject* ObjectPool::Recycle(tf::GameObject* o, bool isResetParent) {
         return nullptr;
     }
     poolDic[o->name()].push_back(o);
+    // A recycled object may still be mid-flight: its tweens must not move it in the pool.
+    o->ForEachInTree([](tf::GameObject& go) { tf::KillTweens(&go); });
     if (isResetParent) {
         o->SetParent(GetTrans(), true);
     }
