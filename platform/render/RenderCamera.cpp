@@ -3,6 +3,8 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/camera/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace tf::platform {
@@ -23,6 +25,14 @@ RenderCamera MakePerspective(const glm::mat4& cameraToWorld, float fovDegrees, f
 }
 
 RenderCamera FindSceneCamera(Scene& scene, float aspect) {
+    // The engine's camera component wins: the same projection the game uses for its rays.
+    if (const Camera* cam = Camera::main(); cam != nullptr && cam->isActiveAndEnabled()) {
+        RenderCamera c;
+        c.view = cam->worldToCameraMatrix();
+        c.projection = cam->projectionMatrix();
+        c.position = cam->transform().position();
+        return c;
+    }
     for (int i = 0; i < scene.rootCount(); ++i) {
         GameObject* root = scene.GetRoot(i);
         GameObject* found = nullptr;

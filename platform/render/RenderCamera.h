@@ -20,9 +20,9 @@ struct RenderCamera {
 RenderCamera MakePerspective(const glm::mat4& cameraToWorld, float fovDegrees, float aspect,
                              float nearPlane, float farPlane);
 
-// The scene's camera: the active object named "Main Camera" (its transform; 15 degrees of
-// vertical field of view, the game's default zoom), else the game's default view of the
-// world origin.
+// The scene's camera: the main camera component, else the active object named "Main Camera" (its
+// transform; 15 degrees of vertical field of view, the game's default zoom), else the game's
+// default view of the world origin.
 RenderCamera FindSceneCamera(Scene& scene, float aspect);
 
 }  // namespace tf::platform
