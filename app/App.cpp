@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "app/InputScript.h"
+#include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -31,23 +31,6 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-class ScriptActions : public InputScript::Actions {
-  public:
-    explicit ScriptActions(Backend& backend) : backend_(backend) {}
-    void Screenshot(const std::filesystem::path& file) override { TakeScreenshot(backend_, file); }
-    void DumpState(const std::filesystem::path& file) override { game::boot::WriteStateDump(file); }
-
-    static void TakeScreenshot(Backend& backend, const std::filesystem::path& file) {
-        if (!backend.Screenshot(file)) {
-            tf::LogWarning(
-                fmt::format("No picture to capture in this run; {} not written", file.string()));
-        }
-    }
-
-  private:
-    Backend& backend_;
-};
-
 }  // namespace
 
 bool AppStopRequested() {
@@ -59,12 +42,13 @@ App::App(AppOptions options, std::unique_ptr<Backend> backend)
 
 int App::Run() {
     InstallStopHandlers();
-    std::optional<InputScript> script;
+    std::unique_ptr<ScriptRunner> script;
     if (!options_.inputScript.empty()) {
-        std::string error;
-        script = InputScript::Load(options_.inputScript, error);
+        script = ScriptRunner::Load(
+            options_.inputScript, *backend_,
+            [](const std::filesystem::path& file) { game::boot::WriteStateDump(file); });
         if (!script) {
-            tf::LogError(fmt::format("Input script refused: {}", error));
+            tf::LogError("Input script refused");
             return 2;
         }
     }
@@ -73,7 +57,7 @@ int App::Run() {
         return 1;
     }
     if (!options_.scene.empty()) {
-        return RunScene(script ? &*script : nullptr);
+        return RunScene(script.get());
     }
     tf::Log(fmt::format("Save folder: {}", options_.saveDir.string()));
     game::LaunchOptions launch;
@@ -85,7 +69,6 @@ int App::Run() {
     game::GameSession session(launch);
     tf::Input::SetScreenSize(
         {static_cast<float>(options_.width), static_cast<float>(options_.height)});
-    ScriptActions actions(*backend_);
 
     using Clock = std::chrono::steady_clock;
     constexpr auto kFramePeriod = std::chrono::microseconds(16667);
@@ -104,13 +87,6 @@ int App::Run() {
         if (events.quitRequested || g_stopSignal != 0) {
             break;
         }
-        if (script) {
-            script->BeforeFrame(tf::Time::unscaledTime(), frame, actions);
-            // Without a frame count, a scripted run ends with its script.
-            if (script->quitRequested() || (options_.frames < 0 && script->finished())) {
-                break;
-            }
-        }
         double dt = options_.fixedDt;
         if (dt <= 0.0) {
             if (!backend_->PacesFrames()) {
@@ -120,6 +96,13 @@ int App::Run() {
             dt = std::chrono::duration<double>(now - last).count();
             last = now;
         }
+        if (script) {
+            script->BeforeFrame(dt);
+            // Without a frame count, a scripted run ends with its script.
+            if (script->quitRequested() || (options_.frames < 0 && script->finished())) {
+                break;
+            }
+        }
         session.Step(dt);
         backend_->Present();
     }
@@ -127,7 +110,7 @@ int App::Run() {
         tf::Log(fmt::format("Stopped by signal {}; saving", static_cast<int>(g_stopSignal)));
     }
     if (!options_.screenshot.empty()) {
-        ScriptActions::TakeScreenshot(*backend_, options_.screenshot);
+        ScriptRunner::TakeScreenshot(*backend_, options_.screenshot);
     }
     if (!options_.dumpState.empty()) {
         game::boot::WriteStateDump(options_.dumpState);

@@ -17,7 +17,7 @@ class App {
 
   private:
     // Shows a content scene (--scene) on a bare engine, without the game.
-    int RunScene(class InputScript* script);
+    int RunScene(class ScriptRunner* script);
 
     AppOptions options_;
     std::unique_ptr<Backend> backend_;

@@ -4,36 +4,14 @@
 #include <thread>
 
 #include "app/App.h"
-#include "app/InputScript.h"
+#include "app/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefab/Prefab.h"
 
-namespace {
-
-class SceneActions : public InputScript::Actions {
-  public:
-    explicit SceneActions(Backend& backend) : backend_(backend) {}
-    void Screenshot(const std::filesystem::path& file) override {
-        if (!backend_.Screenshot(file)) {
-            tf::LogWarning(
-                fmt::format("No picture to capture in this run; {} not written", file.string()));
-        }
-    }
-    void DumpState(const std::filesystem::path& file) override {
-        tf::LogWarning(
-            fmt::format("A test scene has no game state; {} not written", file.string()));
-    }
-
-  private:
-    Backend& backend_;
-};
-
-}  // namespace
-
-int App::RunScene(InputScript* script) {
+int App::RunScene(ScriptRunner* script) {
     tf::Engine engine;
     tf::Input::SetScreenSize(
         {static_cast<float>(options_.width), static_cast<float>(options_.height)});
@@ -44,7 +22,6 @@ int App::RunScene(InputScript* script) {
         return 1;
     }
     tf::Log(fmt::format("Showing scene {}", path));
-    SceneActions actions(*backend_);
     using Clock = std::chrono::steady_clock;
     constexpr auto kFramePeriod = std::chrono::microseconds(16667);
     auto last = Clock::now();
@@ -55,12 +32,6 @@ int App::RunScene(InputScript* script) {
         if (events.quitRequested || AppStopRequested()) {
             break;
         }
-        if (script != nullptr) {
-            script->BeforeFrame(tf::Time::unscaledTime(), frame, actions);
-            if (script->quitRequested() || (options_.frames < 0 && script->finished())) {
-                break;
-            }
-        }
         double dt = options_.fixedDt;
         if (dt <= 0.0) {
             if (!backend_->PacesFrames()) {
@@ -70,11 +41,17 @@ int App::RunScene(InputScript* script) {
             dt = std::chrono::duration<double>(now - last).count();
             last = now;
         }
+        if (script != nullptr) {
+            script->BeforeFrame(dt);
+            if (script->quitRequested() || (options_.frames < 0 && script->finished())) {
+                break;
+            }
+        }
         engine.Step(dt);
         backend_->Present();
     }
     if (!options_.screenshot.empty()) {
-        actions.Screenshot(options_.screenshot);
+        ScriptRunner::TakeScreenshot(*backend_, options_.screenshot);
     }
     backend_->Stop();
     return 0;

@@ -1,5 +1,7 @@
 #include "engine/script/InputScript.h"
 
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -133,7 +135,11 @@ int GestureFrames(const Tokens& t, std::size_t at) {
     return *frames;
 }
 
-Key ParseKey(std::string_view name) {
+Key ParseKey(std::string_view given) {
+    std::string name(given);
+    for (char& c : name) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     if (name == "escape")
         return Key::Escape;
     if (name == "plus")

@@ -11,10 +11,12 @@ cat >"$dir/play.txt" <<'SCRIPT'
 # tap the middle of the screen, drag, wait, look
 tap 270 480
 wait 0.5
-down 0 100 100
-move 0 200 100
-up 0 300 100
-frames 10
+press 100 100
+move 200 100
+release 300 100
+drag 10% 10% 90% 10% 5
+pinch 50% 50% 100 200
+wait 10 frames
 key Escape
 screenshot shot.png
 SCRIPT

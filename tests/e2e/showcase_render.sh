@@ -13,10 +13,10 @@ py=/usr/bin/python3
 [ -x "$py" ] || py=python3
 
 cat >"$dir/tap.txt" <<SCRIPT
-frames 2
+wait 2 frames
 screenshot $dir/before.png
 tap 425 230
-frames 2
+wait 2 frames
 screenshot $dir/after.png
 SCRIPT
 "$bin" --scene showcase --fixed-dt 0.02 --frames 12 --input-script "$dir/tap.txt" \

@@ -1,0 +1,71 @@
+#include "app/ScriptRunner.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/Backend.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+// Screen pixels of an object: the centre of a UI rectangle, or a world object seen through the
+// main camera.
+std::optional<glm::vec2> LocateOnScreen(std::string_view path) {
+    tf::Scene* scene = tf::Scene::Current();
+    tf::GameObject* go = scene != nullptr ? scene->Find(path) : nullptr;
+    if (go == nullptr || !go->activeInHierarchy()) {
+        return std::nullopt;
+    }
+    if (const auto* rt = go->GetComponent<tf::RectTransform>()) {
+        glm::vec2 c[4];
+        rt->GetWorldCorners(c);
+        return (c[0] + c[2]) * 0.5f;
+    }
+    if (const tf::Camera* camera = tf::Camera::main()) {
+        const glm::vec3 p = camera->WorldToScreenPoint(go->transform().position());
+        if (p.z > 0.0f) {
+            return glm::vec2(p);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ScriptRunner::TakeScreenshot(Backend& backend, const std::filesystem::path& file) {
+    if (!backend.Screenshot(file)) {
+        tf::LogWarning(
+            fmt::format("No picture to capture in this run; {} not written", file.string()));
+    }
+}
+
+std::unique_ptr<ScriptRunner> ScriptRunner::Load(
+    const std::filesystem::path& file, Backend& backend,
+    std::function<void(const std::filesystem::path&)> dump) {
+    std::ifstream in(file);
+    if (!in) {
+        tf::LogError(fmt::format("Input script {} could not be read", file.string()));
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto script = tf::ParseInputScript(text.str());
+    if (!script) {
+        return nullptr;  // the parser named the line
+    }
+    std::unique_ptr<ScriptRunner> runner(new ScriptRunner());
+    ScriptRunner* self = runner.get();
+    tf::InputScriptHooks hooks;
+    hooks.locate = LocateOnScreen;
+    hooks.screenshot = [&backend](const std::filesystem::path& f) { TakeScreenshot(backend, f); };
+    hooks.dump = std::move(dump);
+    hooks.quit = [self] { self->quit_ = true; };
+    runner->player_.emplace(std::move(*script), std::move(hooks));
+    return runner;
+}
