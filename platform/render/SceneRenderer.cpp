@@ -9,9 +9,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "platform/render/WorldShaders.h"
 
 namespace tf::platform {
@@ -74,6 +76,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
                                           GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
     destinationAlpha_ = glGetError() == GL_NO_ERROR && alphaBits >= 8 && flat_.valid();
     blobQuad_ = std::make_unique<GpuMesh>(BuildPrimitiveMesh(PrimitiveShape::Plane, 4));
+    particleQuad_ = std::make_unique<GpuMesh>(BuildPrimitiveMesh(PrimitiveShape::Quad, 1));
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -216,10 +219,96 @@ void SceneRenderer::Collect(GameObject& root, double time) {
                     AddMesh(*mr, go.transform().localToWorldMatrix(), time);
                 } else if (auto* rr = dynamic_cast<RibbonRenderer*>(c.get())) {
                     AddRibbon(*rr);
+                } else if (const auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
+                    AddParticles(*ps);
                 }
             }
         },
         false);
+}
+
+void SceneRenderer::AddParticles(const ParticleSystem& system) {
+    const auto vertices = system.vertices();
+    if (vertices.empty()) {
+        return;
+    }
+    // A particle texture names a sprite of an atlas ("Atlas/UI/glow") or a whole image.
+    GLuint texture = 0;
+    glm::vec2 uvOffset(0.0f), uvScale(1.0f);
+    const std::string& path = system.texture;
+    const auto slash = path.rfind('/');
+    const SpriteInfo* sprite = nullptr;
+    if (path.rfind("Atlas/", 0) == 0 && slash != std::string::npos && slash > 6) {
+        sprite =
+            SpriteAtlasLibrary::Instance().Find(path.substr(6, slash - 6), path.substr(slash + 1));
+    }
+    if (sprite != nullptr) {
+        texture = textures_.Get(sprite->image).id;
+        const glm::vec2 atlas(static_cast<float>(std::max(sprite->atlasWidth, 1)),
+                              static_cast<float>(std::max(sprite->atlasHeight, 1)));
+        // Image rows run top down; the quad's v runs bottom up.
+        uvOffset =
+            glm::vec2(static_cast<float>(sprite->x), static_cast<float>(sprite->y + sprite->h)) /
+            atlas;
+        uvScale = glm::vec2(static_cast<float>(sprite->w), -static_cast<float>(sprite->h)) / atlas;
+    } else {
+        texture = textures_.Get(path).id;
+    }
+    const bool additive = system.blendMode == ParticleBlendMode::Additive;
+    ParticleBatch* batch = nullptr;
+    for (ParticleBatch& b : particleBatches_) {
+        if (b.texture == texture && b.additive == additive) {
+            batch = &b;
+            break;
+        }
+    }
+    if (batch == nullptr) {
+        batch = &particleBatches_.emplace_back();
+        batch->texture = texture;
+        batch->additive = additive;
+    }
+    static const Material kUnlit = [] {
+        Material m;
+        m.lit = false;
+        return m;
+    }();
+    for (const ParticleVertex& v : vertices) {
+        if (v.size <= 0.0f || v.color.w <= 0.0f || !Visible(v.position, v.size)) {
+            continue;
+        }
+        const float angle = glm::radians(v.rotation);
+        const glm::mat3 spin(std::cos(angle), std::sin(angle), 0.0f, -std::sin(angle),
+                             std::cos(angle), 0.0f, 0.0f, 0.0f, 1.0f);
+        glm::mat4 model(billboard_ * spin * v.size);
+        model[3] = glm::vec4(v.position, 1.0f);
+        InstanceData& d = batch->instances.emplace_back();
+        Fill(d, model, v.color, kUnlit, 0.0);
+        d.params[0] = uvOffset.x;
+        d.params[1] = uvOffset.y;
+        d.uvScale[0] = uvScale.x;
+        d.uvScale[1] = uvScale.y;
+        ++stats_.instances;
+    }
+}
+
+void SceneRenderer::DrawParticles() {
+    glDisable(GL_CULL_FACE);  // a billboard may be wound either way round
+    for (const ParticleBatch& b : particleBatches_) {
+        if (b.instances.empty()) {
+            continue;
+        }
+        if (b.additive) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+        }
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        particleQuad_->Bind(instanceBuffer_, b.first);
+        particleQuad_->DrawInstanced(static_cast<int>(b.instances.size()));
+        ++stats_.drawCalls;
+    }
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void SceneRenderer::Upload() {
@@ -232,6 +321,10 @@ void SceneRenderer::Upload() {
     upload_.insert(upload_.end(), blobs_.begin(), blobs_.end());
     for (const Transparent& t : transparent_) {
         upload_.push_back(t.data);
+    }
+    for (ParticleBatch& b : particleBatches_) {
+        b.first = upload_.size();
+        upload_.insert(upload_.end(), b.instances.begin(), b.instances.end());
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const std::size_t bytes = upload_.size() * sizeof(InstanceData);
@@ -362,6 +455,9 @@ void SceneRenderer::Render(Scene& scene, const RenderCamera& camera, glm::ivec2 
     }
     transparent_.clear();
     blobs_.clear();
+    for (ParticleBatch& b : particleBatches_) {
+        b.instances.clear();
+    }
     ribbonOrder_.clear();
     for (auto& [ptr, entry] : ribbons_) {
         entry.seen = false;
@@ -380,6 +476,8 @@ void SceneRenderer::Render(Scene& scene, const RenderCamera& camera, glm::ivec2 
     cameraPosition_ = camera.position;
     const glm::mat4 camToWorld = glm::inverse(camera.view);
     cameraForward_ = glm::normalize(glm::vec3(camToWorld[2]));
+    billboard_ = glm::mat3(glm::normalize(glm::vec3(camToWorld[0])),
+                           glm::normalize(glm::vec3(camToWorld[1])), cameraForward_);
 
     settings_ = scene.FindObjectOfType<RenderSettings>();
     if (settings_ == nullptr) {
@@ -441,6 +539,7 @@ void SceneRenderer::Render(Scene& scene, const RenderCamera& camera, glm::ivec2 
     DrawRibbons(true);
     glEnable(GL_CULL_FACE);
     DrawTransparent();
+    DrawParticles();
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

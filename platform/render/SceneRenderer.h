@@ -19,6 +19,7 @@
 #include "platform/render/TextureCache.h"
 
 namespace tf {
+class ParticleSystem;
 class GameObject;
 class MeshRenderer;
 class Light;
@@ -72,7 +73,17 @@ class SceneRenderer {
         bool seen = false;
     };
 
+    // Camera-facing quads of one texture and blend mode, drawn after the transparent meshes.
+    struct ParticleBatch {
+        GLuint texture = 0;
+        bool additive = false;
+        std::size_t first = 0;  // in the upload buffer
+        std::vector<InstanceData> instances;
+    };
+
     void Collect(GameObject& root, double time);
+    void AddParticles(const ParticleSystem& system);
+    void DrawParticles();
     void AddMesh(const MeshRenderer& mesh, const glm::mat4& world, double time);
     void AddBlob(const glm::mat4& model);
     void AddRibbon(RibbonRenderer& ribbon);
@@ -94,6 +105,9 @@ class SceneRenderer {
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     std::unique_ptr<GpuMesh> blobQuad_;
+    std::unique_ptr<GpuMesh> particleQuad_;
+    std::vector<ParticleBatch> particleBatches_;
+    glm::mat3 billboard_{1.0f};  // the camera's rotation: quads face the viewer
     std::unordered_map<std::uint32_t, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<Batch> batches_;
     std::unordered_map<std::uint64_t, std::size_t> batchIndex_;
