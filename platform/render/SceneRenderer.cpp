@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/TrailRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -221,6 +222,8 @@ void SceneRenderer::Collect(GameObject& root, double time) {
                     AddRibbon(*rr);
                 } else if (const auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
                     AddParticles(*ps);
+                } else if (const auto* tr = dynamic_cast<const TrailRenderer*>(c.get())) {
+                    AddTrail(*tr);
                 }
             }
         },
@@ -288,6 +291,75 @@ void SceneRenderer::AddParticles(const ParticleSystem& system) {
         d.uvScale[0] = uvScale.x;
         d.uvScale[1] = uvScale.y;
         ++stats_.instances;
+    }
+}
+
+void SceneRenderer::AddTrail(const TrailRenderer& trail) {
+    const auto points = trail.vertices();
+    if (points.size() < 2) {
+        return;
+    }
+    auto [it, created] = trails_.try_emplace(&trail);
+    Trail& entry = it->second;
+    if (entry.owner.get() != &trail) {
+        entry.owner = const_cast<TrailRenderer*>(&trail);
+    }
+    entry.seen = true;
+    // One colour per draw: the band takes the colour of its middle point.
+    entry.color = points[points.size() / 2].color;
+    ribbonVertices_.clear();
+    const float last = static_cast<float>(points.size() - 1);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const glm::vec3 p = points[i].position;
+        const glm::vec3 ahead = i + 1 < points.size() ? points[i + 1].position : p;
+        const glm::vec3 behind = i > 0 ? points[i - 1].position : p;
+        glm::vec3 tangent = ahead - behind;
+        glm::vec3 toCamera = cameraPosition_ - p;
+        glm::vec3 side = glm::cross(tangent, toCamera);
+        if (glm::dot(side, side) < 1e-12f) {
+            side = glm::vec3(0, 1, 0);
+        }
+        side = glm::normalize(side) * (0.5f * points[i].width);
+        const glm::vec3 normal =
+            glm::dot(toCamera, toCamera) > 0 ? glm::normalize(toCamera) : glm::vec3(0, 1, 0);
+        const float u = static_cast<float>(i) / last;
+        ribbonVertices_.push_back({p - side, normal, {u, 0.0f}});
+        ribbonVertices_.push_back({p + side, normal, {u, 1.0f}});
+    }
+    if (!entry.mesh) {
+        entry.mesh =
+            std::make_unique<GpuMesh>(ribbonVertices_.data(), ribbonVertices_.size(), nullptr, 0);
+    } else {
+        entry.mesh->UploadStrip(ribbonVertices_.data(), ribbonVertices_.size());
+    }
+}
+
+void SceneRenderer::DrawTrails() {
+    static const Material kUnlit = [] {
+        Material m;
+        m.lit = false;
+        return m;
+    }();
+    glBindTexture(GL_TEXTURE_2D, textures_.Get("").id);
+    for (auto it = trails_.begin(); it != trails_.end();) {
+        Trail& t = it->second;
+        if (!t.seen || !t.owner) {
+            it = trails_.erase(it);  // gone or not drawn this frame
+            continue;
+        }
+        t.seen = false;
+        InstanceData d;
+        Fill(d, glm::mat4(1.0f), t.color, kUnlit, 0.0);
+        t.mesh->Bind(0, 0);
+        for (GLuint col = 0; col < 4; ++col) {
+            glVertexAttrib4fv(3 + col, d.model + col * 4);
+        }
+        glVertexAttrib4fv(7, d.color);
+        glVertexAttrib4fv(8, d.params);
+        glVertexAttrib4fv(9, d.uvScale);
+        t.mesh->DrawStrip();
+        ++stats_.drawCalls;
+        ++it;
     }
 }
 
@@ -540,6 +612,7 @@ void SceneRenderer::Render(Scene& scene, const RenderCamera& camera, glm::ivec2 
     glEnable(GL_CULL_FACE);
     DrawTransparent();
     DrawParticles();
+    DrawTrails();
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

@@ -20,6 +20,7 @@
 
 namespace tf {
 class ParticleSystem;
+class TrailRenderer;
 class GameObject;
 class MeshRenderer;
 class Light;
@@ -84,6 +85,15 @@ class SceneRenderer {
     void Collect(GameObject& root, double time);
     void AddParticles(const ParticleSystem& system);
     void DrawParticles();
+    // Trails: a camera-facing band through each trail's points, rebuilt every frame.
+    struct Trail {
+        Handle<TrailRenderer> owner;
+        std::unique_ptr<GpuMesh> mesh;
+        glm::vec4 color{1.0f};
+        bool seen = false;
+    };
+    void AddTrail(const TrailRenderer& trail);
+    void DrawTrails();
     void AddMesh(const MeshRenderer& mesh, const glm::mat4& world, double time);
     void AddBlob(const glm::mat4& model);
     void AddRibbon(RibbonRenderer& ribbon);
@@ -107,6 +117,7 @@ class SceneRenderer {
     std::unique_ptr<GpuMesh> blobQuad_;
     std::unique_ptr<GpuMesh> particleQuad_;
     std::vector<ParticleBatch> particleBatches_;
+    std::unordered_map<const TrailRenderer*, Trail> trails_;
     glm::mat3 billboard_{1.0f};  // the camera's rotation: quads face the viewer
     std::unordered_map<std::uint32_t, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<Batch> batches_;
