@@ -37,6 +37,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     cli.add_flag("--dev", o.dev, "Developer mode");
     cli.add_option("--scene", o.scene, "Show a test scene instead of the game (showcase)")
         ->check(CLI::IsMember({"showcase"}));
+    cli.add_flag("--balance-report", o.balanceReport,
+                 "Print the economy's pacing report (model player on the design tables) and exit");
     try {
         cli.parse(argc, argv);
         if (!size.empty()) {

@@ -19,7 +19,8 @@ struct AppOptions {
     int height = 960;
     std::string ads = "overlay";
     bool dev = false;
-    std::string scene;  // a content scene shown instead of the game ("showcase")
+    std::string scene;           // a content scene shown instead of the game ("showcase")
+    bool balanceReport = false;  // print the economy's pacing report and exit
 };
 
 // The default save folder: $XDG_DATA_HOME/timberflow, else ~/.local/share/timberflow.
