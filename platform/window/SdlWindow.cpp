@@ -54,6 +54,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         LogError(fmt::format("The window could not be created: {}", SDL_GetError()));
         return nullptr;
     }
+    // An idle game is watched, not touched: the screen must not sleep while it plays.
+    SDL_DisableScreenSaver();
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (w->context_ == nullptr) {
         LogError(fmt::format("No OpenGL 3.3 context: {}", SDL_GetError()));
