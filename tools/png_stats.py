@@ -36,10 +36,10 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     image = load(argv[1])
-    for spec in argv[2:]:
-        box = tuple(float(v) for v in spec.split(","))
+    for region in argv[2:]:
+        box = tuple(float(v) for v in region.split(","))
         if len(box) != 4:
-            print(f"bad region {spec!r}: expected x0,y0,x1,y1", file=sys.stderr)
+            print(f"bad region {region!r}: expected x0,y0,x1,y1", file=sys.stderr)
             return 2
         print(json.dumps(region_stats(image, box)))
     return 0

@@ -84,10 +84,10 @@ void ApplyNode(const PrefabNode& node, GameObject& go, std::vector<DeferredRefer
     go.transform().SetLocalPosition(node.position);
     go.transform().SetLocalEulerAngles(node.rotation);
     go.transform().SetLocalScale(node.scale);
-    for (const auto& spec : node.components) {
-        Component* c = go.AddComponentInstance(spec.type->create());
-        for (const auto& [key, value] : spec.fields.items()) {
-            const FieldInfo* f = spec.type->FindField(key);
+    for (const auto& entry : node.components) {
+        Component* c = go.AddComponentInstance(entry.type->create());
+        for (const auto& [key, value] : entry.fields.items()) {
+            const FieldInfo* f = entry.type->FindField(key);
             if (f == nullptr) {
                 continue;
             }
@@ -179,7 +179,9 @@ PrefabLibrary& PrefabLibrary::Instance() {
     return library;
 }
 
-PrefabLibrary::PrefabLibrary() { SetSource(nullptr); }
+PrefabLibrary::PrefabLibrary() {
+    SetSource(nullptr);
+}
 
 void PrefabLibrary::SetSource(JsonSource source) {
     // By default prefabs come from the shipped content; this loader logs its own missing line.
@@ -280,7 +282,7 @@ bool PrefabLibrary::ParseNode(const nlohmann::json& j, PrefabNode& node, std::st
                                      node.name, type));
                 continue;
             }
-            PrefabNode::ComponentSpec spec{ct, nlohmann::json::object()};
+            PrefabNode::ComponentEntry entry{ct, nlohmann::json::object()};
             auto probe = ct->create();
             for (const auto& [key, value] : cj.items()) {
                 if (key == "type") {
@@ -299,9 +301,9 @@ bool PrefabLibrary::ParseNode(const nlohmann::json& j, PrefabNode& node, std::st
                                          key, node.name, value.dump()));
                     continue;
                 }
-                spec.fields[key] = value;
+                entry.fields[key] = value;
             }
-            node.components.push_back(std::move(spec));
+            node.components.push_back(std::move(entry));
         }
     }
     if (auto it = j.find("children"); it != j.end() && it->is_array()) {

@@ -25,11 +25,11 @@ struct PrefabNode {
     glm::vec3 position{0.0f};
     glm::vec3 rotation{0.0f};  // Euler degrees
     glm::vec3 scale{1.0f};
-    struct ComponentSpec {
+    struct ComponentEntry {
         const ComponentType* type;
         nlohmann::json fields;  // field name → value, checked against the type when parsed
     };
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentEntry> components;
     std::vector<PrefabNode> children;
 };
 

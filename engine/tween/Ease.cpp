@@ -26,37 +26,33 @@ float OutBounce(float t) {
     return 7.5625f * t * t + 0.984375f;
 }
 
+// The amplitude and phase shift of the elastic curves (Penner's "a" and "s").
+struct Elastic {
+    float a, p, s;
+};
+Elastic ElasticShape(float amplitude, float period) {
+    const float p = period > 0.0f ? period : 0.3f;
+    if (amplitude < 1.0f) {
+        return {1.0f, p, p / 4.0f};
+    }
+    return {amplitude, p, p / (2.0f * kPi) * std::asin(1.0f / amplitude)};
+}
+
 float InElastic(float t, float amplitude, float period) {
     if (t <= 0.0f || t >= 1.0f) {
         return t <= 0.0f ? 0.0f : 1.0f;
     }
-    float p = period > 0.0f ? period : 0.3f;
-    float a = amplitude;
-    float s;
-    if (a < 1.0f) {
-        a = 1.0f;
-        s = p / 4.0f;
-    } else {
-        s = p / (2.0f * kPi) * std::asin(1.0f / a);
-    }
+    const Elastic e = ElasticShape(amplitude, period);
     t -= 1.0f;
-    return -(a * std::pow(2.0f, 10.0f * t) * std::sin((t - s) * (2.0f * kPi) / p));
+    return -(e.a * std::pow(2.0f, 10.0f * t) * std::sin((t - e.s) * (2.0f * kPi) / e.p));
 }
 
 float OutElastic(float t, float amplitude, float period) {
     if (t <= 0.0f || t >= 1.0f) {
         return t <= 0.0f ? 0.0f : 1.0f;
     }
-    float p = period > 0.0f ? period : 0.3f;
-    float a = amplitude;
-    float s;
-    if (a < 1.0f) {
-        a = 1.0f;
-        s = p / 4.0f;
-    } else {
-        s = p / (2.0f * kPi) * std::asin(1.0f / a);
-    }
-    return a * std::pow(2.0f, -10.0f * t) * std::sin((t - s) * (2.0f * kPi) / p) + 1.0f;
+    const Elastic e = ElasticShape(amplitude, period);
+    return e.a * std::pow(2.0f, -10.0f * t) * std::sin((t - e.s) * (2.0f * kPi) / e.p) + 1.0f;
 }
 
 struct Named {

@@ -26,8 +26,8 @@ if grep -E "\[(error|warning)\]" "$dir/out.txt"; then fail "the showcase logged 
 
 "$py" - "$stats" "$dir/before.png" "$dir/after.png" <<'PY' || exit 1
 import importlib.util, sys
-spec = importlib.util.spec_from_file_location("png_stats", sys.argv[1])
-ps = importlib.util.module_from_spec(spec); spec.loader.exec_module(ps)
+module_spec = importlib.util.spec_from_file_location("png_stats", sys.argv[1])
+ps = importlib.util.module_from_spec(module_spec); module_spec.loader.exec_module(ps)
 before, after = ps.load(sys.argv[2]), ps.load(sys.argv[3])
 assert before.size == (540, 960), before.size
 def check(ok, what, s):
