@@ -1,12 +1,11 @@
 #include "app/App.h"
+#include "app/FrameClock.h"
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <csignal>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
@@ -70,9 +69,7 @@ int App::Run() {
     tf::Input::SetScreenSize(
         {static_cast<float>(options_.width), static_cast<float>(options_.height)});
 
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kFramePeriod = std::chrono::microseconds(16667);
-    auto last = Clock::now();
+    FrameClock clock(options_.fixedDt, backend_->PacesFrames());
     BackendEvents events;
     for (std::int64_t frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
         events = {};
@@ -87,15 +84,7 @@ int App::Run() {
         if (events.quitRequested || g_stopSignal != 0) {
             break;
         }
-        double dt = options_.fixedDt;
-        if (dt <= 0.0) {
-            if (!backend_->PacesFrames()) {
-                std::this_thread::sleep_until(last + kFramePeriod);
-            }
-            const auto now = Clock::now();
-            dt = std::chrono::duration<double>(now - last).count();
-            last = now;
-        }
+        const double dt = clock.Next();
         if (script) {
             script->BeforeFrame(dt);
             // Without a frame count, a scripted run ends with its script.

@@ -1,9 +1,7 @@
 #include <fmt/format.h>
 
-#include <chrono>
-#include <thread>
-
 #include "app/App.h"
+#include "app/FrameClock.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -22,9 +20,7 @@ int App::RunScene(ScriptRunner* script) {
         return 1;
     }
     tf::Log(fmt::format("Showing scene {}", path));
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kFramePeriod = std::chrono::microseconds(16667);
-    auto last = Clock::now();
+    FrameClock clock(options_.fixedDt, backend_->PacesFrames());
     BackendEvents events;
     for (std::int64_t frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
         events = {};
@@ -32,15 +28,7 @@ int App::RunScene(ScriptRunner* script) {
         if (events.quitRequested || AppStopRequested()) {
             break;
         }
-        double dt = options_.fixedDt;
-        if (dt <= 0.0) {
-            if (!backend_->PacesFrames()) {
-                std::this_thread::sleep_until(last + kFramePeriod);
-            }
-            const auto now = Clock::now();
-            dt = std::chrono::duration<double>(now - last).count();
-            last = now;
-        }
+        const double dt = clock.Next();
         if (script != nullptr) {
             script->BeforeFrame(dt);
             if (script->quitRequested() || (options_.frames < 0 && script->finished())) {
