@@ -466,4 +466,20 @@ void FloorInfo::CheatMax() {
     Send::SendMsg(SendType::StageFloor, {this});
 }
 
+bool FloorInfo::FinishBuildWithDiamonds() {
+    if (State() != FloorState::Build) {
+        tf::LogWarning(fmt::format("Station {} is not being built; nothing to finish", Index()));
+        return false;
+    }
+    const double price = GetCost();
+    CurrencyMgr& currency = CurrencyMgr::Instance();
+    if (currency.Diamond() < price) {
+        tf::Log("Not much diamonds");  // the build window shows this as its tip
+        return false;
+    }
+    currency.MinusDiamond(price);
+    BuildComplete();
+    return true;
+}
+
 }  // namespace game

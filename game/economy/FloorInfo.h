@@ -61,6 +61,9 @@ class FloorInfo {
     double GetCost() const;
     float RemainTime() const;
     void BuildComplete() { Unlock(false); }
+    // The build window's diamond button: pays GetCost() in diamonds and finishes the build at
+    // once. With too few diamonds nothing changes and the "Not much diamonds" tip is asked for.
+    bool FinishBuildWithDiamonds();
     std::string BuildKey() const;
 
     bool IsUnlockFloor() const { return m_FloorLevel > 0; }

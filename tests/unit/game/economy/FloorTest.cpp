@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/core/LocalSave.h"
 #include "game/core/Send.h"
 #include "game/data/RefFloor.h"
@@ -104,6 +105,30 @@ TEST_F(FloorTest, UnlockBuildsOverTimeAndSurvivesARestart) {
     EXPECT_EQ(again.State(), FloorState::Unlock);
     EXPECT_EQ(again.FloorLevel(), 1);
     EXPECT_GT(Floors().allBattleProfit, Station(2, 1)->GetGetMoneySpeed());
+}
+
+TEST_F(FloorTest, DiamondsFinishABuildAtOnceOnlyWhenThereAreEnough) {
+    LocalSave::SetInt("SaveCurrentScene", 2);
+    SaveStation(2, 1, 3);
+    Boot();
+    FloorInfo& crane = *Station(2, 2);
+    EXPECT_FALSE(crane.FinishBuildWithDiamonds()) << "not being built";
+    Currency().SetGold(crane.unlockMoney);
+    crane.UnlockFloor(false, false);
+    ASSERT_EQ(crane.State(), FloorState::Build);
+    const double price = crane.GetCost();
+    ASSERT_GT(price, 0.0);
+    Currency().SetDiamond(price - 1.0);
+    tf::LogCapture log;
+    EXPECT_FALSE(crane.FinishBuildWithDiamonds());
+    EXPECT_TRUE(log.Contains("Not much diamonds"));
+    EXPECT_EQ(crane.State(), FloorState::Build);
+    EXPECT_EQ(Currency().Diamond(), price - 1.0);
+    Currency().SetDiamond(price + 4.0);
+    EXPECT_TRUE(crane.FinishBuildWithDiamonds());
+    EXPECT_EQ(crane.State(), FloorState::Unlock);
+    EXPECT_EQ(crane.FloorLevel(), 1);
+    EXPECT_EQ(Currency().Diamond(), 4.0);
 }
 
 TEST_F(FloorTest, WorldOneStationsUnlockAtOnce) {
