@@ -1,26 +1,13 @@
 #include "engine/particles/ColorGradient.h"
 
+#include "engine/particles/KeyInterpolation.h"
+
 #include <algorithm>
 
 namespace tf {
 
 glm::vec4 ColorGradient::Evaluate(float t) const {
-    if (keys.empty()) {
-        return glm::vec4(1.0f);
-    }
-    if (t <= keys.front().time) {
-        return keys.front().color;
-    }
-    for (std::size_t i = 1; i < keys.size(); ++i) {
-        const Key& hi = keys[i];
-        if (t <= hi.time) {
-            const Key& lo = keys[i - 1];
-            const float span = hi.time - lo.time;
-            const float f = span > 0.0f ? (t - lo.time) / span : 1.0f;
-            return lo.color + (hi.color - lo.color) * f;
-        }
-    }
-    return keys.back().color;
+    return InterpolateKeys(keys, &Key::color, t, glm::vec4(1.0f));
 }
 
 nlohmann::json FieldCodec<ColorGradient>::Save(const ColorGradient& g, const ObjectResolver& r) {

@@ -1,26 +1,13 @@
 #include "engine/particles/ValueCurve.h"
 
+#include "engine/particles/KeyInterpolation.h"
+
 #include <algorithm>
 
 namespace tf {
 
 float ValueCurve::Evaluate(float t) const {
-    if (keys.empty()) {
-        return 1.0f;
-    }
-    if (t <= keys.front().time) {
-        return keys.front().value;
-    }
-    for (std::size_t i = 1; i < keys.size(); ++i) {
-        const Key& hi = keys[i];
-        if (t <= hi.time) {
-            const Key& lo = keys[i - 1];
-            const float span = hi.time - lo.time;
-            const float f = span > 0.0f ? (t - lo.time) / span : 1.0f;
-            return lo.value + (hi.value - lo.value) * f;
-        }
-    }
-    return keys.back().value;
+    return InterpolateKeys(keys, &Key::value, t, 1.0f);
 }
 
 nlohmann::json FieldCodec<ValueCurve>::Save(const ValueCurve& c, const ObjectResolver&) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/InlinePrefab.h"
+
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -435,24 +437,7 @@ TEST_F(ParticleSystemTest, BadNumbersAreSurvivedWithOneLine) {
     EXPECT_EQ(fast->particleCount(), 50);
 }
 
-class ParticleContentTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        PrefabLibrary::Instance().ClearCache();
-        PrefabLibrary::Instance().SetSource([this](std::string_view) { return &file; });
-    }
-    void TearDown() override {
-        PrefabLibrary::Instance().SetSource(nullptr);
-        PrefabLibrary::Instance().ClearCache();
-    }
-    GameObject* Load(const char* text) {
-        file = nlohmann::json::parse(text);
-        auto prefab = PrefabLibrary::Instance().Load("Prefab/Test");
-        return prefab ? Instantiate(*prefab) : nullptr;
-    }
-    Engine engine;
-    nlohmann::json file;
-};
+using ParticleContentTest = test::InlinePrefabTest;
 
 TEST_F(ParticleContentTest, EveryFieldLoadsAndClones) {
     GameObject* go = Load(R"({"name": "FX_Smoke", "components": [{"type": "ParticleSystem",

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/InlinePrefab.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/Prefab.h"
@@ -11,24 +13,7 @@
 namespace tf {
 namespace {
 
-class RenderComponentsTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        PrefabLibrary::Instance().ClearCache();
-        PrefabLibrary::Instance().SetSource([this](std::string_view) { return &file; });
-    }
-    void TearDown() override {
-        PrefabLibrary::Instance().SetSource(nullptr);
-        PrefabLibrary::Instance().ClearCache();
-    }
-    GameObject* Load(const char* text) {
-        file = nlohmann::json::parse(text);
-        auto prefab = PrefabLibrary::Instance().Load("Prefab/Test");
-        return prefab ? Instantiate(*prefab) : nullptr;
-    }
-    Engine engine;
-    nlohmann::json file;
-};
+using RenderComponentsTest = test::InlinePrefabTest;
 
 TEST_F(RenderComponentsTest, LoadFromContentAndCloneWithEveryField) {
     GameObject* go = Load(R"({"name": "Tree", "components": [
