@@ -1,18 +1,17 @@
 #include "app/App.h"
-#include "app/FrameClock.h"
 
 #include <fmt/format.h>
 
 #include <csignal>
-#include <optional>
 #include <string>
+#include <system_error>
 
+#include "app/FrameClock.h"
+#include "app/GameRun.h"
+#include "app/SceneRun.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/core/BootOrder.h"
-#include "game/core/GameSession.h"
 
 namespace {
 
@@ -30,6 +29,23 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
+// A save folder the game cannot write would keep the player's progress in memory only, to be
+// lost at quit: refuse to start instead.
+bool SaveDirUsable(const std::filesystem::path& dir) {
+    std::error_code ec;
+    if (dir.empty()) {
+        tf::LogError("Save folder: an empty path is not a folder");
+        return false;
+    }
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir)) {
+        tf::LogError(fmt::format("Save folder {} cannot be used: {}", dir.string(),
+                                 ec ? ec.message() : std::string("it is not a folder")));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool AppStopRequested() {
@@ -39,72 +55,77 @@ bool AppStopRequested() {
 App::App(AppOptions options, std::unique_ptr<Backend> backend)
     : options_(std::move(options)), backend_(std::move(backend)) {}
 
+std::unique_ptr<AppRun> App::MakeRun() {
+    if (!options_.scene.empty()) {
+        return SceneRun::Load(options_.scene);
+    }
+    tf::Log(fmt::format("Save folder: {}", options_.saveDir.string()));
+    return std::make_unique<GameRun>(options_);
+}
+
 int App::Run() {
     InstallStopHandlers();
     std::unique_ptr<ScriptRunner> script;
     if (!options_.inputScript.empty()) {
-        script = ScriptRunner::Load(
-            options_.inputScript, *backend_,
-            [](const std::filesystem::path& file) { game::boot::WriteStateDump(file); });
+        script = ScriptRunner::Load(options_.inputScript, *backend_, [this](const auto& file) {
+            scriptDumpFailed_ = !GameRun::Dump(file) || scriptDumpFailed_;
+        });
         if (!script) {
             tf::LogError("Input script refused");
             return 2;
         }
     }
+    if (options_.scene.empty() && !SaveDirUsable(options_.saveDir)) {
+        return 2;
+    }
     if (!backend_->Start(options_)) {
         tf::LogError("The window could not be opened");
         return 1;
     }
-    if (!options_.scene.empty()) {
-        return RunScene(script.get());
+    std::unique_ptr<AppRun> run = MakeRun();
+    if (!run) {
+        backend_->Stop();
+        return 1;
     }
-    tf::Log(fmt::format("Save folder: {}", options_.saveDir.string()));
-    game::LaunchOptions launch;
-    launch.saveDir = options_.saveDir;
-    launch.seed = options_.seed;
-    launch.ads = options_.ads;
-    launch.dev = options_.dev;
-    launch.dumpState = options_.dumpState;
-    game::GameSession session(launch);
+    // After the run's engine exists: a new engine resets the input state.
     tf::Input::SetScreenSize(
         {static_cast<float>(options_.width), static_cast<float>(options_.height)});
-
-    FrameClock clock(options_.fixedDt, backend_->PacesFrames());
-    BackendEvents events;
-    for (std::int64_t frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
-        events = {};
-        backend_->PollEvents(events);
-        for (const auto& e : events.lifecycle) {
-            if (e.kind == BackendEvents::Kind::Focus) {
-                session.Focus(e.value);
-            } else {
-                session.Pause(e.value);
-            }
-        }
-        if (events.quitRequested || g_stopSignal != 0) {
-            break;
-        }
-        const double dt = clock.Next();
-        if (script) {
-            script->BeforeFrame(dt);
-            // Without a frame count, a scripted run ends with its script.
-            if (script->quitRequested() || (options_.frames < 0 && script->finished())) {
-                break;
-            }
-        }
-        session.Step(dt);
-        backend_->Present();
-    }
+    Loop(*run, script.get());
     if (g_stopSignal != 0) {
         tf::Log(fmt::format("Stopped by signal {}; saving", static_cast<int>(g_stopSignal)));
     }
     if (!options_.screenshot.empty()) {
         ScriptRunner::TakeScreenshot(*backend_, options_.screenshot);
     }
-    if (!options_.dumpState.empty()) {
-        game::boot::WriteStateDump(options_.dumpState);
+    int code = run->Finish();
+    if (code == 0 && scriptDumpFailed_) {
+        code = 1;
     }
-    session.Quit();
     backend_->Stop();
-    return 0;
+    return code;
+}
+
+void App::Loop(AppRun& run, ScriptRunner* script) {
+    FrameClock clock(options_.fixedDt, backend_->PacesFrames());
+    BackendEvents events;
+    for (std::int64_t frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+        events = {};
+        backend_->PollEvents(events);
+        for (const auto& e : events.lifecycle) {
+            run.OnLifecycle(e);
+        }
+        if (events.quitRequested || g_stopSignal != 0) {
+            break;
+        }
+        const double dt = clock.Next();
+        if (script != nullptr) {
+            script->BeforeFrame(dt);
+            // Without a frame count, a scripted run ends with its script.
+            if (script->quitRequested() || (options_.frames < 0 && script->finished())) {
+                break;
+            }
+        }
+        run.Step(dt);
+        backend_->Present();
+    }
 }

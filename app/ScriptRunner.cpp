@@ -2,17 +2,18 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/Backend.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
+
+// Far beyond any hand-written or generated script; a larger "script" is not one.
+constexpr std::size_t kMaxScriptBytes = 1 << 20;
 
 // Screen pixels of an object: the centre of a UI rectangle, or a world object seen through the
 // main camera.
@@ -48,14 +49,13 @@ void ScriptRunner::TakeScreenshot(Backend& backend, const std::filesystem::path&
 std::unique_ptr<ScriptRunner> ScriptRunner::Load(
     const std::filesystem::path& file, Backend& backend,
     std::function<void(const std::filesystem::path&)> dump) {
-    std::ifstream in(file);
-    if (!in) {
-        tf::LogError(fmt::format("Input script {} could not be read", file.string()));
+    std::string problem;
+    const auto text = tf::ReadRegularFile(file, kMaxScriptBytes, problem);
+    if (!text) {
+        tf::LogError(fmt::format("Input script {} {}", file.string(), problem));
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto script = tf::ParseInputScript(text.str());
+    auto script = tf::ParseInputScript(*text);
     if (!script) {
         return nullptr;  // the parser named the line
     }

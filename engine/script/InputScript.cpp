@@ -18,6 +18,15 @@ using Tokens = std::vector<std::string>;
 using Kind = ScriptStep::Kind;
 
 constexpr int kDefaultGestureFrames = 10;
+// A gesture is expanded into a step per frame; a minute at 60 frames a second is far longer
+// than any real drag or pinch, and keeps a typo from allocating gigabytes.
+constexpr int kMaxGestureFrames = 3600;
+// All steps of one script: a script of this size is already hours of scripted play.
+constexpr std::size_t kMaxSteps = 200'000;
+// Longest wait: a frame count has to fit the player's counter; seconds beyond this would no
+// longer shrink by a frame's time.
+constexpr double kMaxWaitFrames = 2147483647.0;
+constexpr double kMaxWaitSeconds = 1e9;
 
 struct ParseError {
     std::string message;
@@ -94,6 +103,10 @@ std::pair<ScriptTarget, int> TargetAndPointer(const Tokens& t, std::string_view 
         }
         return {*point, pointer};
     }
+    // "tap 5" is a position with a coordinate missing, not an object called "5".
+    if (t.size() > 1 && Coordinate(t[1])) {
+        throw ParseError{"expected a position (x y) or an object path"};
+    }
     ScriptTarget target;
     target.kind = ScriptTarget::Kind::Object;
     target.path = RestOfLine(line, t[0]);
@@ -129,8 +142,9 @@ int GestureFrames(const Tokens& t, std::size_t at) {
         return kDefaultGestureFrames;
     }
     const auto frames = Whole(t[at]);
-    if (!frames || *frames < 1 || t.size() > at + 1) {
-        throw ParseError{"expected a whole number of frames (1 or more) at the end"};
+    if (!frames || *frames < 1 || *frames > kMaxGestureFrames || t.size() > at + 1) {
+        throw ParseError{fmt::format("expected a whole number of frames (1 to {}) at the end",
+                                     kMaxGestureFrames)};
     }
     return *frames;
 }
@@ -210,6 +224,11 @@ void ParseLine(const Tokens& t, std::string_view line, int n, std::vector<Script
             (frames && std::floor(*amount) != *amount)) {
             throw ParseError{"expected wait SECONDS or wait N frames"};
         }
+        if (*amount > (frames ? kMaxWaitFrames : kMaxWaitSeconds)) {
+            throw ParseError{fmt::format("wait of {} {} is too long (at most {})", t[1],
+                                         frames ? "frames" : "seconds",
+                                         frames ? kMaxWaitFrames : kMaxWaitSeconds)};
+        }
         ScriptStep s = Step(frames ? Kind::WaitFrames : Kind::WaitSeconds, n);
         s.amount = *amount;
         out.push_back(s);
@@ -268,6 +287,9 @@ std::optional<InputScript> ParseInputScript(std::string_view text) {
         }
         try {
             ParseLine(tokens, line, n, script.steps);
+            if (script.steps.size() > kMaxSteps) {
+                throw ParseError{fmt::format("the script has more than {} steps", kMaxSteps)};
+            }
         } catch (const ParseError& e) {
             LogError(fmt::format("Input script line {}: {}", n, e.message));
             return std::nullopt;

@@ -16,10 +16,31 @@ namespace {
 
 TEST(InputScriptParseTest, RefusesBadLinesNamingTheLine) {
     const char* bad[] = {
-        "jump 1 2",       "press",           "press 10 50%",    "press 1 2 12",
-        "wait",           "wait -1",         "wait 2.5 frames", "wait 3 hours",
-        "pinch 10 10 50", "pinch 1 1 5 9 0", "drag 1 2 3",      "key enter",
-        "screenshot",     "scroll up",       "quit now",        "press 1 2 3 4",
+        "jump 1 2",
+        "press",
+        "press 10 50%",
+        "press 1 2 12",
+        "wait",
+        "wait -1",
+        "wait 2.5 frames",
+        "wait 3 hours",
+        "pinch 10 10 50",
+        "pinch 1 1 5 9 0",
+        "drag 1 2 3",
+        "key enter",
+        "screenshot",
+        "scroll up",
+        "quit now",
+        "press 1 2 3 4",
+        // Gestures expand into a step per frame: a huge count would allocate until it dies.
+        "drag 1 2 3 4 2000000000",
+        "pinch 9 9 10 90 2000000000",
+        "drag 1 2 3 4 3601",
+        // Waits that do not fit the player's counters, and a position missing a coordinate.
+        "wait 1e10 frames",
+        "wait 1e300",
+        "tap 5",
+        "press 50%",
     };
     for (const char* line : bad) {
         LogCapture log;
@@ -27,6 +48,23 @@ TEST(InputScriptParseTest, RefusesBadLinesNamingTheLine) {
         EXPECT_EQ(log.CountAt(LogLevel::Error), 1) << line;
         EXPECT_TRUE(log.Contains("line 2")) << line;
     }
+}
+
+TEST(InputScriptParseTest, AcceptsTheLongestGesturesAndWaits) {
+    const auto script =
+        ParseInputScript("drag 1 2 3 4 3600\npinch 9 9 10 90 3600\nwait 2147483647 frames\n");
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->steps.back().amount, 2147483647.0);
+}
+
+TEST(InputScriptParseTest, RefusesAScriptOfTooManySteps) {
+    std::string text;
+    for (int i = 0; i < 30; ++i) {
+        text += "drag 1 2 3 4 3600\n";  // 7,202 steps each
+    }
+    LogCapture log;
+    EXPECT_FALSE(ParseInputScript(text));
+    EXPECT_TRUE(log.Contains("line 28: the script has more than 200000 steps"));
 }
 
 TEST(InputScriptParseTest, ReadsPositionsPathsAndComments) {

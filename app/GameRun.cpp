@@ -1,0 +1,60 @@
+#include "app/GameRun.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "app/AppOptions.h"
+#include "engine/core/Log.h"
+#include "game/core/BootOrder.h"
+#include "game/core/LaunchOptions.h"
+
+namespace {
+
+game::LaunchOptions ToLaunch(const AppOptions& options) {
+    game::LaunchOptions launch;
+    launch.saveDir = options.saveDir;
+    launch.seed = options.seed;
+    launch.ads = options.ads;
+    launch.dev = options.dev;
+    launch.dumpState = options.dumpState;
+    return launch;
+}
+
+}  // namespace
+
+GameRun::GameRun(const AppOptions& options)
+    : session_(ToLaunch(options)), dumpState_(options.dumpState) {}
+
+void GameRun::Step(double seconds) {
+    session_.Step(seconds);
+}
+
+void GameRun::OnLifecycle(const BackendEvents::Lifecycle& event) {
+    if (event.kind == BackendEvents::Kind::Focus) {
+        session_.Focus(event.value);
+    } else {
+        session_.Pause(event.value);
+    }
+}
+
+bool GameRun::Dump(const std::filesystem::path& file) {
+    try {
+        if (game::boot::WriteStateDump(file)) {
+            return true;
+        }
+    } catch (const std::exception& e) {
+        tf::LogError(fmt::format("State dump {} failed: {}", file.string(), e.what()));
+        return false;
+    }
+    tf::LogError(fmt::format("State dump {} was not written", file.string()));
+    return false;
+}
+
+int GameRun::Finish() {
+    // The dump shows the state the run ended in, so it comes before the quit save point; the
+    // save runs whatever became of the dump.
+    const bool dumped = dumpState_.empty() || Dump(dumpState_);
+    session_.Quit();
+    return dumped ? 0 : 1;
+}

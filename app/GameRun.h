@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/AppRun.h"
+#include "game/core/GameSession.h"
+
+struct AppOptions;
+
+// The game itself: a session on the save folder, ended by the state dump (when asked for) and
+// the quit save point.
+class GameRun : public AppRun {
+  public:
+    explicit GameRun(const AppOptions& options);
+    void Step(double seconds) override;
+    void OnLifecycle(const BackendEvents::Lifecycle& event) override;
+    int Finish() override;
+
+    // Writes the state dump, whatever goes wrong inside it; false (with a line) on failure.
+    static bool Dump(const std::filesystem::path& file);
+
+  private:
+    game::GameSession session_;
+    std::filesystem::path dumpState_;
+};
