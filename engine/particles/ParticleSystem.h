@@ -30,6 +30,7 @@ namespace tf {
 // when asked `withChildren`.
 class ParticleSystem : public Component {
   public:
+    ParticleSystem() { SetKind(ComponentKind::ParticleSystem); }
     std::string_view TypeName() const override { return "ParticleSystem"; }
 
     // Main.

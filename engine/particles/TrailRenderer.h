@@ -30,6 +30,7 @@ struct TrailVertex {
 // shown somewhere else must not draw a streak from its old place — and so does re-enabling.
 class TrailRenderer : public Component {
   public:
+    TrailRenderer() { SetKind(ComponentKind::TrailRenderer); }
     std::string_view TypeName() const override { return "TrailRenderer"; }
 
     float time = 0.5f;

@@ -21,7 +21,7 @@ class ComponentBuilder {
   public:
     explicit ComponentBuilder(std::string name) {
         type_.name = std::move(name);
-        type_.create = [] { return std::make_unique<T>(); };
+        type_.create = []() -> std::unique_ptr<Component> { return MakeComponent<T>(); };
     }
 
     template <class M, class C>

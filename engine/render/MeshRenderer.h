@@ -14,6 +14,7 @@ namespace tf {
 // local units (a box's edges; a cylinder's diameter, height and depth; a plane's x and z).
 class MeshRenderer : public Component {
   public:
+    MeshRenderer() { SetKind(ComponentKind::MeshRenderer); }
     std::string_view TypeName() const override { return "MeshRenderer"; }
 
     PrimitiveShape shape = PrimitiveShape::Box;

@@ -11,6 +11,7 @@ namespace tf {
 // under objects on the ground plane at `groundHeight`.
 class RenderSettings : public Component {
   public:
+    RenderSettings() { SetKind(ComponentKind::RenderSettings); }
     std::string_view TypeName() const override { return "RenderSettings"; }
 
     glm::vec4 clearColor{0.55f, 0.78f, 0.93f, 1.0f};

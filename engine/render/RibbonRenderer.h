@@ -15,6 +15,7 @@ namespace tf {
 // along the band.
 class RibbonRenderer : public Component {
   public:
+    RibbonRenderer() { SetKind(ComponentKind::RibbonRenderer); }
     std::string_view TypeName() const override { return "RibbonRenderer"; }
 
     std::vector<glm::vec3> points;

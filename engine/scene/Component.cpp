@@ -2,10 +2,34 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace tf {
 
-Component::~Component() = default;
+Component::~Component() {
+    // The scene takes components out of its lists when they are disabled, which destruction
+    // always does first; this keeps a list from ever holding a freed component regardless.
+    if (owner_ != nullptr) {
+        for (const std::int32_t place : listPlaces_) {
+            if (place >= 0) {
+                owner_->scene().Delist(*this);
+                break;
+            }
+        }
+    }
+}
+
+void Component::SetTicking(Tick tick, bool on) {
+    const auto bit = static_cast<TickMask>(tick);
+    const TickMask next = on ? static_cast<TickMask>(ticks_ | bit) : static_cast<TickMask>(ticks_ & ~bit);
+    if (next == ticks_) {
+        return;
+    }
+    ticks_ = next;
+    if (owner_ != nullptr && enabledCalled_) {
+        owner_->scene().Enlist(*this);
+    }
+}
 
 Transform& Component::transform() const {
     return owner_->transform();

@@ -215,6 +215,7 @@ void GameObject::RunAwakeAndEnable(Component& c) {
     }
     if (c.enabled_ && !c.enabledCalled_ && activeInHierarchy_ && !c.destroyPending_) {
         c.enabledCalled_ = true;
+        scene_.Enlist(c);
         c.OnEnable();
         if (!c.started_) {
             scene_.QueueStart(&c);
@@ -225,6 +226,7 @@ void GameObject::RunAwakeAndEnable(Component& c) {
 void GameObject::RunDisable(Component& c) {
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
+        scene_.Delist(c);
         c.OnDisable();
     }
 }

@@ -106,9 +106,7 @@ void DestroyImmediate(GameObject* object);
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
-    static_assert(std::is_base_of_v<Component, T>);
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    return static_cast<T*>(AddComponentInstance(std::move(component)));
+    return static_cast<T*>(AddComponentInstance(MakeComponent<T>(std::forward<Args>(args)...)));
 }
 
 template <class T>

@@ -146,50 +146,78 @@ void Scene::RunStarts() {
     pendingStart_.clear();
 }
 
-template <class F>
-void Scene::CollectTickList(F&& wants) {
-    tickList_.clear();
-    for (const auto& root : roots_) {
-        root->ForEachInTree(
-            [&](GameObject& go) {
-                for (const auto& c : go.components_) {
-                    if (c->enabledCalled_ && c->started_ && !c->destroyPending_ && wants(*c)) {
-                        tickList_.push_back(c.get());
-                    }
-                }
-            },
-            false);
+namespace {
+constexpr std::size_t TickIndex(Tick tick) {
+    switch (tick) {
+        case Tick::Update:
+            return 0;
+        case Tick::LateUpdate:
+            return 1;
+        case Tick::FixedUpdate:
+            return 2;
+    }
+    return 0;
+}
+constexpr Tick kTicks[] = {Tick::Update, Tick::LateUpdate, Tick::FixedUpdate};
+}  // namespace
+
+void Scene::Enlist(Component& c) {
+    for (const Tick tick : kTicks) {
+        ComponentList& list = ticks_[TickIndex(tick)];
+        if (c.ticking(tick)) {
+            list.Add(c);
+        } else {
+            list.Remove(c);
+        }
+    }
+    if (c.kind_ != ComponentKind::None) {
+        kinds_[static_cast<std::size_t>(c.kind_)].Add(c);
+    }
+}
+
+void Scene::Delist(Component& c) {
+    for (ComponentList& list : ticks_) {
+        list.Remove(c);
+    }
+    if (c.kind_ != ComponentKind::None) {
+        kinds_[static_cast<std::size_t>(c.kind_)].Remove(c);
+    }
+}
+
+std::span<Component* const> Scene::ComponentsOfKind(ComponentKind kind) {
+    ComponentList& list = kinds_[static_cast<std::size_t>(kind)];
+    list.Compact();
+    return list.entries();
+}
+
+std::size_t Scene::TickingCount(Tick tick) const {
+    return ticks_[TickIndex(tick)].count();
+}
+
+template <void (Component::*Hook)()>
+void Scene::RunTicks(ComponentList& list) {
+    list.Compact();
+    // Only the entries present now: what the ticks enable joins the next walk. A component the
+    // ticks disable leaves a hole; one they destroy is marked and skipped.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c != nullptr && c->started_ && !c->destroyPending_) {
+            (c->*Hook)();
+        }
     }
 }
 
 void Scene::RunUpdate() {
-    CollectTickList([](Component&) { return true; });
-    for (std::size_t i = 0; i < tickList_.size(); ++i) {
-        Component* c = tickList_[i];
-        if (c->isActiveAndEnabled() && !c->destroyPending_) {
-            c->Update();
-        }
-    }
+    RunTicks<&Component::Update>(ticks_[TickIndex(Tick::Update)]);
 }
 
 void Scene::RunLateUpdate() {
-    CollectTickList([](Component&) { return true; });
-    for (std::size_t i = 0; i < tickList_.size(); ++i) {
-        Component* c = tickList_[i];
-        if (c->isActiveAndEnabled() && !c->destroyPending_) {
-            c->LateUpdate();
-        }
-    }
+    RunTicks<&Component::LateUpdate>(ticks_[TickIndex(Tick::LateUpdate)]);
 }
 
 void Scene::RunFixedUpdate() {
-    CollectTickList([](Component&) { return true; });
-    for (std::size_t i = 0; i < tickList_.size(); ++i) {
-        Component* c = tickList_[i];
-        if (c->isActiveAndEnabled() && !c->destroyPending_) {
-            c->FixedUpdate();
-        }
-    }
+    RunTicks<&Component::FixedUpdate>(ticks_[TickIndex(Tick::FixedUpdate)]);
 }
 
 void Scene::FlushDestroyed() {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/ComponentKind.h"
+#include "engine/scene/ComponentList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 
@@ -12,6 +16,12 @@ namespace tf {
 
 // The tree of game objects and the component ticks over it. One scene is current at a time
 // (the engine's); GameObject::Create uses it.
+// The scene keeps a list per tick of the enabled components on active objects that take that
+// tick, and a list per engine kind (ComponentKind), updated as components are enabled and
+// disabled (by SetEnabled, activation, re-parenting, destruction). A tick walk visits its list
+// in the order the components were enabled (parent before child, components in order, for what
+// is enabled together); what the ticks enable joins the next walk, what they disable or
+// destroy is skipped at once.
 class Scene {
   public:
     Scene();
@@ -45,20 +55,47 @@ class Scene {
     void RunFixedUpdate();
     void FlushDestroyed();
 
+    // The enabled components of `kind` on active objects, in the order they were enabled, for
+    // systems that would otherwise search the tree (the renderers). Valid until the scene next
+    // changes.
+    std::span<Component* const> ComponentsOfKind(ComponentKind kind);
+    // The first of them whose object and itself are not about to be destroyed, or nullptr.
+    template <class T>
+    T* FirstOfKind(ComponentKind kind);
+    // How many components take `tick` now.
+    std::size_t TickingCount(Tick tick) const;
+
   private:
     friend class GameObject;
+    friend class Component;
+    // Called as a component's OnEnable is about to run (and when its ticks change), and as its
+    // OnDisable is about to run.
+    void Enlist(Component& c);
+    void Delist(Component& c);
+    template <void (Component::*Hook)()>
+    void RunTicks(ComponentList& list);
     void QueueStart(Component* c) { pendingStart_.push_back(c); }
     std::vector<std::unique_ptr<GameObject>>& roots() { return roots_; }
-    template <class F>
-    void CollectTickList(F&& wants);
     void DestroyNow(GameObject* object);
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<Handle<GameObject>> pendingDestroy_;
     std::vector<Handle<Component>> pendingDestroyComponents_;
-    std::vector<Component*> tickList_;
+    std::array<ComponentList, 3> ticks_{ComponentList(0), ComponentList(1), ComponentList(2)};
+    std::array<ComponentList, kComponentKindCount> kinds_ =
+        MakeComponentLists<kComponentKindCount>(Component::kKindListPlace);
 };
+
+template <class T>
+T* Scene::FirstOfKind(ComponentKind kind) {
+    for (Component* c : ComponentsOfKind(kind)) {
+        if (!c->destroyPending() && !c->gameObject().destroyPending()) {
+            return static_cast<T*>(c);
+        }
+    }
+    return nullptr;
+}
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {

@@ -16,6 +16,7 @@ enum class CanvasRenderMode { ScreenSpace = 0, WorldSpace = 1 };
 // A world-space canvas keeps its own rectangle and transform.
 class Canvas : public Component {
   public:
+    Canvas() { SetKind(ComponentKind::Canvas); }
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
     int sortingOrder = 0;
     glm::vec2 referenceResolution{1080.0f, 1920.0f};

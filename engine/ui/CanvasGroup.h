@@ -9,6 +9,7 @@ class GameObject;
 // Fades and blocks a whole UI subtree: the alpha multiplies into every graphic below it.
 class CanvasGroup : public Component {
   public:
+    CanvasGroup() { SetKind(ComponentKind::CanvasGroup); }
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -42,6 +42,7 @@ class Graphic : public Component {
 // Clips every graphic below it to its own rectangle (axis aligned in screen space).
 class RectMask2D : public Component {
   public:
+    RectMask2D() { SetKind(ComponentKind::RectMask2D); }
     // The screen rectangle a graphic under `object` is clipped to; false when nothing clips it.
     static bool ClipRectFor(const GameObject& object, Rect& out);
 };

@@ -15,6 +15,7 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 // (progress bars, countdown rings).
 class Image : public Graphic {
   public:
+    Image() { SetKind(ComponentKind::Image); }
     std::string atlas = "UI";
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;

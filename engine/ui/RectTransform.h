@@ -24,6 +24,7 @@ struct Rect {
 //   anchor reference point; pivot: the point of this rectangle that sits there (0..1).
 class RectTransform : public Component {
   public:
+    RectTransform() { SetKind(ComponentKind::RectTransform); }
     glm::vec2 anchorMin() const { return anchorMin_; }
     glm::vec2 anchorMax() const { return anchorMax_; }
     glm::vec2 pivot() const { return pivot_; }

@@ -25,7 +25,10 @@ enum class TextAnchor {
 // font metrics, so the layout is the same headless and on screen.
 class Text : public Graphic {
   public:
-    Text() { raycastTarget = false; }
+    Text() {
+        SetKind(ComponentKind::Text);
+        raycastTarget = false;
+    }
 
     const std::string& text() const { return text_; }
     void SetText(std::string text);

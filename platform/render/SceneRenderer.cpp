@@ -209,25 +209,29 @@ void SceneRenderer::AddRibbon(RibbonRenderer& r) {
     ribbonOrder_.push_back(&r);
 }
 
-void SceneRenderer::Collect(GameObject& root, double time) {
-    root.ForEachInTree(
-        [&](GameObject& go) {
-            for (const auto& c : go.components()) {
-                if (!c->enabled() || c->destroyPending()) {
-                    continue;
-                }
-                if (const auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
-                    AddMesh(*mr, go.transform().localToWorldMatrix(), time);
-                } else if (auto* rr = dynamic_cast<RibbonRenderer*>(c.get())) {
-                    AddRibbon(*rr);
-                } else if (const auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
-                    AddParticles(*ps);
-                } else if (const auto* tr = dynamic_cast<const TrailRenderer*>(c.get())) {
-                    AddTrail(*tr);
-                }
-            }
-        },
-        false);
+void SceneRenderer::Collect(Scene& scene, double time) {
+    // The scene's live lists hold exactly the enabled renderers on active objects.
+    for (Component* c : scene.ComponentsOfKind(ComponentKind::MeshRenderer)) {
+        if (!c->destroyPending()) {
+            AddMesh(static_cast<const MeshRenderer&>(*c),
+                    c->gameObject().transform().localToWorldMatrix(), time);
+        }
+    }
+    for (Component* c : scene.ComponentsOfKind(ComponentKind::RibbonRenderer)) {
+        if (!c->destroyPending()) {
+            AddRibbon(static_cast<RibbonRenderer&>(*c));
+        }
+    }
+    for (Component* c : scene.ComponentsOfKind(ComponentKind::ParticleSystem)) {
+        if (!c->destroyPending()) {
+            AddParticles(static_cast<const ParticleSystem&>(*c));
+        }
+    }
+    for (Component* c : scene.ComponentsOfKind(ComponentKind::TrailRenderer)) {
+        if (!c->destroyPending()) {
+            AddTrail(static_cast<const TrailRenderer&>(*c));
+        }
+    }
 }
 
 void SceneRenderer::AddParticles(const ParticleSystem& system) {
@@ -551,11 +555,11 @@ void SceneRenderer::Render(Scene& scene, const RenderCamera& camera, glm::ivec2 
     billboard_ = glm::mat3(glm::normalize(glm::vec3(camToWorld[0])),
                            glm::normalize(glm::vec3(camToWorld[1])), cameraForward_);
 
-    settings_ = scene.FindObjectOfType<RenderSettings>();
+    settings_ = scene.FirstOfKind<RenderSettings>(ComponentKind::RenderSettings);
     if (settings_ == nullptr) {
         settings_ = &defaults_;
     }
-    light_ = scene.FindObjectOfType<Light>();
+    light_ = scene.FirstOfKind<Light>(ComponentKind::Light);
     if (light_ != nullptr) {
         lightDir_ = glm::normalize(light_->transform().forward());
         lightColor_ = Rgb(light_->color) * light_->intensity;
@@ -564,9 +568,7 @@ void SceneRenderer::Render(Scene& scene, const RenderCamera& camera, glm::ivec2 
         lightColor_ = glm::vec3(0.9f);
     }
 
-    for (int i = 0; i < scene.rootCount(); ++i) {
-        Collect(*scene.GetRoot(i), time);
-    }
+    Collect(scene, time);
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Transparent& a, const Transparent& b) { return a.depth > b.depth; });
     for (auto it = ribbons_.begin(); it != ribbons_.end();) {

@@ -82,7 +82,7 @@ class SceneRenderer {
         std::vector<InstanceData> instances;
     };
 
-    void Collect(GameObject& root, double time);
+    void Collect(Scene& scene, double time);
     void AddParticles(const ParticleSystem& system);
     void DrawParticles();
     // Trails: a camera-facing band through each trail's points, rebuilt every frame.

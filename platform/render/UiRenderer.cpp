@@ -169,32 +169,52 @@ void UiRenderer::Walk(GameObject& go, float alpha, const glm::vec4& parentClip, 
     if (!go.activeInHierarchy()) {
         return;
     }
+    // Components are told apart by their kind: no cast chain over every component of the UI.
     glm::vec4 clip = parentClip;
-    const auto* rt = go.GetComponent<RectTransform>();
+    const RectTransform* rt = nullptr;
+    bool masks = false;
+    bool draws = false;
     for (const auto& c : go.components()) {
-        if (!c->enabled()) {
-            continue;
+        switch (c->kind()) {
+            case ComponentKind::RectTransform:
+                if (rt == nullptr && !c->destroyPending()) {
+                    rt = static_cast<const RectTransform*>(c.get());
+                }
+                break;
+            case ComponentKind::CanvasGroup:
+                if (c->enabled()) {
+                    const auto& group = static_cast<const CanvasGroup&>(*c);
+                    alpha = group.ignoreParentGroups ? group.alpha : alpha * group.alpha;
+                }
+                break;
+            case ComponentKind::RectMask2D:
+                masks = masks || c->enabled();
+                break;
+            case ComponentKind::Image:
+            case ComponentKind::Text:
+                draws = draws || c->enabled();
+                break;
+            default:
+                break;
         }
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
-            alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-        } else if (rt != nullptr && !world && dynamic_cast<const RectMask2D*>(c.get())) {
-            const glm::vec4 b = ScreenBounds(*rt);
-            clip = {std::max(clip.x, b.x), std::max(clip.y, b.y), std::min(clip.z, b.z),
-                    std::min(clip.w, b.w)};
-        }
+    }
+    if (rt != nullptr && !world && masks) {
+        const glm::vec4 b = ScreenBounds(*rt);
+        clip = {std::max(clip.x, b.x), std::max(clip.y, b.y), std::min(clip.z, b.z),
+                std::min(clip.w, b.w)};
     }
     if (alpha <= 0.0f) {
         return;
     }
-    if (rt != nullptr) {
+    if (rt != nullptr && draws) {
         for (const auto& c : go.components()) {
             if (!c->enabled()) {
                 continue;
             }
-            if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-                AddImage(*image, *rt, alpha, clip);
-            } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
-                AddText(*text, *rt, alpha, clip);
+            if (c->kind() == ComponentKind::Image) {
+                AddImage(static_cast<const Image&>(*c), *rt, alpha, clip);
+            } else if (c->kind() == ComponentKind::Text) {
+                AddText(static_cast<const Text&>(*c), *rt, alpha, clip);
             }
         }
     }
