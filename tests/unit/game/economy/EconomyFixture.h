@@ -8,6 +8,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "game/core/FakeClock.h"
 #include "game/core/IClock.h"
+#include "game/core/Send.h"
 #include "game/core/Singleton.h"
 #include "game/data/RefDataMgr.h"
 #include "game/economy/AchievementMgr.h"
