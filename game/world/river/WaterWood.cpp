@@ -1,0 +1,352 @@
+#include "game/world/river/WaterWood.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/particles/TrailRenderer.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/ObjectPool.h"
+#include "game/core/Send.h"
+#include "game/core/ToolMgr.h"
+#include "game/economy/WorldMgr.h"
+#include "game/tutorial/TutorialMgr.h"
+#include "game/world/river/WaterWoodProxy.h"
+#include "game/world/river/WoodManager.h"
+
+namespace game {
+
+WaterWood::WaterWood(tf::GameObject* itemGO) : itemGo(itemGO) {
+    WaterPoints.reserve(16);
+    arcPoints_.reserve(8);
+    if (itemGO == nullptr) {
+        return;
+    }
+    rigidBody = itemGO->GetComponent<tf::Rigidbody>();
+    capsuleCollider = itemGO->GetComponent<tf::CapsuleCollider>();
+    if (tf::GameObject* fx = itemGO->Find("FX_Trail")) {
+        trail = fx->GetComponent<tf::TrailRenderer>();
+    }
+    WaterWoodProxy* proxy = itemGO->GetComponent<WaterWoodProxy>();
+    if (proxy == nullptr) {
+        proxy = itemGO->AddComponent<WaterWoodProxy>();
+    }
+    waterWoodProxy = proxy;
+    proxy->SetWaterWood(this);
+    proxy->TriggerEnterEvent = [this](const tf::Collider& other) { OnTriggerEnter(other); };
+    proxy->ColliderEnterEvent = [this](const tf::Collision& c) { OnCollisionEnter(c); };
+    woodLayer_ = tf::Layers::NameToLayer("WatetWood");
+    wallLayer_ = tf::Layers::NameToLayer("Wall");
+}
+
+WaterWood::~WaterWood() {
+    KillTweens();
+    if (WaterWoodProxy* proxy = waterWoodProxy.get()) {
+        proxy->TriggerEnterEvent = nullptr;
+        proxy->ColliderEnterEvent = nullptr;
+        proxy->SetWaterWood(nullptr);
+    }
+}
+
+tf::Transform* WaterWood::Trans() const {
+    tf::GameObject* go = itemGo.get();
+    return go != nullptr ? &go->transform() : nullptr;
+}
+
+glm::vec3 WaterWood::Position() const {
+    const tf::Transform* t = Trans();
+    return t != nullptr ? t->position() : glm::vec3(0.0f);
+}
+
+void WaterWood::SetData(const glm::vec3& position, FloorChildType childType,
+                        std::span<const glm::vec3> waterPoints, bool isAtor) {
+    tf::GameObject* go = itemGo.get();
+    if (go == nullptr) {
+        return;
+    }
+    KillTweens();
+    CreationTime = static_cast<float>(tf::Time::time());
+    go->SetActive(true);
+    go->transform().SetLocalScale(glm::vec3(1.0f));
+    go->transform().SetPosition(position);
+    currentProgress = 0.0f;
+    WaterPoints.assign(waterPoints.begin(), waterPoints.end());
+    ChildType = childType;
+    SetKinematic(false);
+    if (tf::CapsuleCollider* c = capsuleCollider.get()) {
+        c->SetEnabled(true);
+    }
+    ChangeState(WoodState::Idle);
+    IsActive = true;
+    IsFloating = false;
+    IsMoveEnd = false;
+    _isIdle = false;
+    IsClose = true;
+    ShowTrail(false);
+    if (isAtor) {
+        GoToWater();
+    } else {
+        IsActive = true;
+        ChangeState(WoodState::InWater);
+    }
+}
+
+void WaterWood::GoToWater() {
+    if (WaterPoints.empty()) {
+        tf::LogError("WaterWood: Missing water points for wood movement");
+        return;
+    }
+    tf::Transform& t = itemGo->transform();
+    const glm::vec3 start = t.position();
+    const glm::vec3 p0 = WaterPoints.front();
+    ToolMgr& tools = ToolMgr::Instance();
+    const bool truck = WorldMgr::Instance().GetCurrentWorldType() == WorldType::Truck;
+    const float rx = truck ? tools.Range(-10.0f, 1.0f) : tools.Range(-0.5f, 0.5f);
+    const float rz = tools.Range(-0.5f, 0.5f);
+    const glm::vec3 end(p0.x + rx, p0.y + 5.0f, p0.z + rz);
+    const glm::vec3 mid = (start + end) * 0.5f + glm::vec3(0.0f, 5.0f, 0.0f);
+    if (tf::TrailRenderer* tr = trail.get()) {
+        tr->Clear();
+    }
+    ShowTrail(true);
+    tools.Bezier(start, mid, end, 5.0f, arcPoints_);
+    tf::PathOptions options;
+    options.type = tf::PathType::Linear;
+    options.resolution = 10;
+    moveTween_ =
+        tf::DOPath(t, arcPoints_, THROW_TIME, options).SetEase(tf::Ease::Linear).OnComplete([this] {
+            OnThrowLanded();
+        });
+}
+
+void WaterWood::OnThrowLanded() {
+    IsActive = true;
+    ChangeState(WoodState::InWater);
+    tf::Transform& t = itemGo->transform();
+    if (WorldMgr::Instance().GetCurrentWorldType() == WorldType::Truck) {
+        Send::SendMsg(SendType::playSprayFx, {t.position() + glm::vec3(0.0f, 0.5f, 0.0f)});
+    }
+    scaleTween_ = tf::DOScale(t, glm::vec3(1.0f), 0.1f).SetDelay(0.3f).OnComplete([this] {
+        ShowTrail(false);
+        TutorialMgr& tutorial = TutorialMgr::Instance();
+        if (tutorial.IsEqualsTutorial(TutorialType::LookAtWatetWood)) {
+            Send::SendMsg(SendType::StartCameraLookat, {Trans(), 15.0f});
+            tutorial.NextTutorial();
+        }
+    });
+}
+
+void WaterWood::ChangeState(WoodState newState) {
+    if (newState == _state) {
+        return;
+    }
+    if (_state == WoodState::InWater) {
+        IsMoving = false;
+        IsFloating = false;
+    }
+    _state = newState;
+    switch (newState) {
+        case WoodState::None:
+            Clear(false);
+            break;
+        case WoodState::Idle:
+            SetKinematic(true);
+            break;
+        case WoodState::InWater:
+            SetKinematic(false);
+            IsMoving = true;
+            IsFloating = true;
+            _lastPosition = Position();
+            _idleTimer = 0.0f;
+            IsMoveEnd = false;
+            if (tf::Rigidbody* rb = rigidBody.get()) {
+                rb->Sleep();
+            }
+            break;
+        case WoodState::InTransit:
+            SetKinematic(true);
+            IsFloating = false;
+            break;
+        case WoodState::Processing:
+            break;
+    }
+}
+
+void WaterWood::OnFixedUpdate(float speedMultiplier) {
+    if (!IsActive || !IsFloating || _state != WoodState::InWater) {
+        return;
+    }
+    if (_isIdle) {
+        HandleIdleState();
+        return;
+    }
+    if (IsMoveEnd) {
+        return;
+    }
+    tf::Rigidbody* rb = rigidBody.get();
+    if (rb == nullptr) {
+        return;
+    }
+    const glm::vec3 direction = GetMoveDirection(Position());
+    const glm::vec3 v = rb->velocity();
+    const float speed = moveSpeed * speedMultiplier;
+    rb->SetVelocity(glm::vec3(direction.x * speed, v.y, direction.z * speed));
+}
+
+glm::vec3 WaterWood::GetMoveDirection(const glm::vec3& p) const {
+    glm::vec3 target(0.0f);
+    bool found = false;
+    for (const glm::vec3& c : WaterPoints) {
+        // The river flows towards -x: the first point well downstream of the log leads it.
+        if (c.x < p.x - 5.0f) {
+            target = glm::vec3(c.x - 5.0f, c.y, c.z);
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        bool haveCrane = false;
+        target = WoodManager::Instance().GetCranePickupPoint(ChildType, haveCrane);
+        if (!haveCrane) {
+            return glm::vec3(0.0f);
+        }
+    }
+    const glm::vec3 d = target - p;
+    const float length = glm::length(d);
+    return length > 1e-5f ? d / length : glm::vec3(0.0f);
+}
+
+void WaterWood::HandleIdleState() {
+    _idleTimer += tf::Time::fixedDeltaTime();
+    if (_idleTimer < WoodManager::Instance().GetIdleWaterMoveSpeed()) {
+        return;
+    }
+    const glm::vec3 p = Position();
+    if (glm::distance(p, _lastPosition) > IDLE_DISTANCE) {
+        _idleTimer = 0.0f;
+        _lastPosition = p;
+    } else {
+        Stop();
+    }
+}
+
+void WaterWood::Stop() {
+    TutorialMgr& tutorial = TutorialMgr::Instance();
+    if (tutorial.IsEqualsTutorial(TutorialType::IdleLookAtwatetWood)) {
+        Send::SendMsg(SendType::StopCameraLookat);
+        tutorial.NextTutorial();
+    }
+    Send::SendMsg(SendType::CheckWoodLimit);
+    IsFloating = false;
+    IsMoveEnd = true;
+    SetKinematic(true);
+    ChangeState(WoodState::Idle);
+}
+
+void WaterWood::OnTriggerEnter(const tf::Collider& other) {
+    if (other.gameObject().CompareTag("EndTrigger")) {
+        _isIdle = true;
+    }
+}
+
+void WaterWood::OnCollisionEnter(const tf::Collision& collision) {
+    const int layer = collision.layer();
+    if (woodLayer_ >= 0 && layer == woodLayer_) {
+        IsFloating = true;
+        IsMoveEnd = false;
+    } else if (_isIdle && wallLayer_ >= 0 && layer == wallLayer_) {
+        // Bumping the wall at the crane means the log is nearly there: check again sooner.
+        _idleTimer = 1.0f;
+    }
+}
+
+void WaterWood::MoveToPoint() {
+    IsMoving = false;
+    if (_state == WoodState::InWater) {
+        ChangeState(WoodState::InTransit);
+    }
+    SetKinematic(true);
+    IsFloating = false;
+}
+
+void WaterWood::DisableCollider() {
+    if (tf::CapsuleCollider* c = capsuleCollider.get()) {
+        c->SetEnabled(false);
+    }
+}
+
+void WaterWood::Clear(bool animate) {
+    tf::GameObject* go = itemGo.get();
+    if (animate && go != nullptr) {
+        KillTweens();
+        _state = WoodState::Idle;
+        isShrinking_ = true;
+        ShowTrail(false);
+        scaleTween_ = tf::DOScale(go->transform(), glm::vec3(0.0f), 0.2f)
+                          .SetEase(tf::Ease::Linear)
+                          .OnComplete([this] {
+                              if (tf::GameObject* g = itemGo.get()) {
+                                  g->SetActive(false);
+                              }
+                              _state = WoodState::None;
+                              isShrinking_ = false;
+                              IsActive = false;
+                              IsMoving = false;
+                          });
+        return;
+    }
+    if (go != nullptr) {
+        go->SetActive(false);
+    }
+    ShowTrail(false);
+    _state = WoodState::None;
+    IsActive = false;
+    IsMoving = false;
+}
+
+void WaterWood::ClearData() {
+    KillTweens();
+    CurrentPath = nullptr;
+    WaterPoints.clear();
+    if (tf::GameObject* go = itemGo.get()) {
+        go->SetActive(false);
+        go->SetParent(ObjectPool::Instance().GetTrans(), true);
+    }
+    if (_state != WoodState::None) {
+        ChangeState(WoodState::None);
+    }
+    IsActive = false;
+    IsFloating = false;
+    IsMoving = false;
+    IsClose = true;
+}
+
+void WaterWood::SetKinematic(bool kinematic) {
+    if (tf::Rigidbody* rb = rigidBody.get(); rb != nullptr && rb->isKinematic() != kinematic) {
+        rb->SetIsKinematic(kinematic);
+    }
+}
+
+void WaterWood::ShowTrail(bool show) {
+    if (tf::TrailRenderer* tr = trail.get()) {
+        tr->gameObject().SetActive(show);
+    }
+}
+
+void WaterWood::KillTweens() {
+    isShrinking_ = false;
+    if (moveTween_.IsActive()) {
+        moveTween_.Kill();
+    }
+    if (scaleTween_.IsActive()) {
+        scaleTween_.Kill();
+    }
+}
+
+}  // namespace game
