@@ -59,6 +59,10 @@ tf::Transform* WaterWood::Trans() const {
     return go != nullptr ? &go->transform() : nullptr;
 }
 
+tf::Rigidbody* WaterWood::Body() const {
+    return rigidBody.get();
+}
+
 glm::vec3 WaterWood::Position() const {
     const tf::Transform* t = Trans();
     return t != nullptr ? t->position() : glm::vec3(0.0f);

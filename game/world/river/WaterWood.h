@@ -59,7 +59,7 @@ class WaterWood {
     tf::GameObject* ItemGO() const { return itemGo.get(); }
     tf::Transform* Trans() const;
     glm::vec3 Position() const;
-    tf::Rigidbody* Body() const { return rigidBody.get(); }
+    tf::Rigidbody* Body() const;
 
     bool IsActive = false;
     bool IsFloating = false;

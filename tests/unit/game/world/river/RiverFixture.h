@@ -19,6 +19,24 @@
 
 namespace game::test {
 
+// The pool hands out logs made from a small inline template: body, capsule, trail.
+inline void UseLogTemplate() {
+    tf::Layers::Define(8, "WatetWood");
+    tf::Layers::Define(9, "Wall");
+    ToolMgr::Instance().SetSeed(7);
+    ObjectPool::Instance().Init();
+    ObjectPool::Instance().SetTemplateLoader([](const std::string& path) {
+        return tf::PrefabLibrary::Instance().Parse(nlohmann::json::parse(R"({
+          "name": "WaterWood", "layer": "WatetWood",
+          "components": [
+            {"type": "Rigidbody", "mass": 1, "drag": 0.5, "freezeRotation": true},
+            {"type": "CapsuleCollider", "radius": 0.6, "height": 4, "direction": 2}],
+          "children": [{"name": "FX_Trail", "active": false,
+                        "components": [{"type": "TrailRenderer"}]}]})"),
+                                                   path);
+    });
+}
+
 // One straight lane towards -x: a water floor, side walls, an end wall at the crane and the
 // end trigger before it; logs come from a small inline template.
 class RiverFixture : public ::testing::Test {
@@ -27,13 +45,7 @@ class RiverFixture : public ::testing::Test {
 
     void SetUp() override {
         tf::Time::Reset();
-        tf::Layers::Define(8, "WatetWood");
-        tf::Layers::Define(9, "Wall");
-        ToolMgr::Instance().SetSeed(7);
-        ObjectPool::Instance().Init();
-        ObjectPool::Instance().SetTemplateLoader([](const std::string& path) {
-            return tf::PrefabLibrary::Instance().Parse(LogTemplate(), path);
-        });
+        UseLogTemplate();
         Box("Water", {kLaneEnd * 0.5f, -0.5f, 0}, {-kLaneEnd + 40, 1, 12}, 0);
         Box("WallL", {kLaneEnd * 0.5f, 1, 6}, {-kLaneEnd + 40, 4, 1}, 9);
         Box("WallR", {kLaneEnd * 0.5f, 1, -6}, {-kLaneEnd + 40, 4, 1}, 9);
@@ -53,16 +65,6 @@ class RiverFixture : public ::testing::Test {
     void TearDown() override {
         ResetAllSingletons();
         tf::Layers::ResetToDefaults();
-    }
-
-    static nlohmann::json LogTemplate() {
-        return nlohmann::json::parse(R"({
-          "name": "WaterWood", "layer": "WatetWood",
-          "components": [
-            {"type": "Rigidbody", "mass": 1, "drag": 0.5, "freezeRotation": true},
-            {"type": "CapsuleCollider", "radius": 0.6, "height": 4, "direction": 2}],
-          "children": [{"name": "FX_Trail", "active": false,
-                        "components": [{"type": "TrailRenderer"}]}]})");
     }
 
     tf::GameObject* Box(const char* name, glm::vec3 at, glm::vec3 size, int layer,

@@ -9,7 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/Send.h"
 #include "game/world/river/WaterWoodProxy.h"
-#include "tests/unit/game/world/river/RiverFixture.h"
+#include "unit/game/world/river/RiverFixture.h"
 
 namespace game::test {
 namespace {

@@ -1,0 +1,5 @@
+#include "game/world/stations/crane/CatchWoodProxy.h"
+
+#include "engine/prefab/ComponentBuilder.h"
+
+TF_REGISTER_COMPONENT(game::CatchWoodProxy)
