@@ -14,9 +14,11 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -117,14 +119,36 @@ bool KeepBackup(const fs::path& main, const fs::path& backup) {
     return !ec;
 }
 
+// An int of the file as a 32-bit value; nlohmann keeps numbers above 2^63 as unsigned, which a
+// signed read would wrap (18446744073709551615 would read as -1).
+std::optional<int> ReadInt(const json& v) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            return std::nullopt;
+        }
+        return static_cast<int>(u);
+    }
+    if (!v.is_number_integer()) {
+        return std::nullopt;
+    }
+    const auto i = v.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(i);
+}
+
 bool ReadValues(const json& doc,
                 std::map<std::string, std::variant<int, float, std::string>, std::less<>>& out,
-                std::string& problem) {
+                std::string& problem, const PreferencesStore::TextCheck& check) {
     if (!doc.is_object()) {
         problem = "not a JSON object";
         return false;
     }
-    if (doc.value("format", std::string()) != kFormatName) {
+    // value() would throw on a "format" that is not a text.
+    const auto format = doc.find("format");
+    if (format == doc.end() || !format->is_string() || *format != kFormatName) {
         problem = "missing \"format\": \"timberflow-prefs\"";
         return false;
     }
@@ -157,12 +181,12 @@ bool ReadValues(const json& doc,
     };
     if (const json* ints = section("ints")) {
         for (const auto& [key, v] : ints->items()) {
-            if (!v.is_number_integer() || v.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                v.get<std::int64_t>() > std::numeric_limits<int>::max()) {
+            const std::optional<int> i = ReadInt(v);
+            if (!i) {
                 problem = fmt::format("int \"{}\" is not a 32-bit integer", key);
                 return false;
             }
-            if (!add(key, v.get<int>())) {
+            if (!add(key, *i)) {
                 return false;
             }
         }
@@ -186,6 +210,11 @@ bool ReadValues(const json& doc,
             }
             if (IsNonFiniteNumberText(v.get_ref<const std::string&>())) {
                 problem = fmt::format("string \"{}\" holds a number that is not finite", key);
+                return false;
+            }
+            std::string why;
+            if (check && !check(key, v.get_ref<const std::string&>(), why)) {
+                problem = fmt::format("string \"{}\" {}", key, why);
                 return false;
             }
             if (!add(key, v.get<std::string>())) {
@@ -249,24 +278,26 @@ void PreferencesStore::Close() {
 PreferencesStore::LoadResult PreferencesStore::LoadFile(const fs::path& file,
                                                         std::string& problem) {
     std::error_code ec;
-    if (!fs::exists(file, ec)) {
+    // symlink_status: a link to nowhere is there (and damaged), not missing.
+    if (!fs::exists(fs::symlink_status(file, ec))) {
         return LoadResult::Missing;
     }
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        problem = "cannot be read";
+    // Only a regular file of a sane size is read: a folder, a FIFO (which would block) or a
+    // device (endless) in its place is damage like bad text.
+    const std::optional<std::string> text = ReadRegularFile(file, kMaxFileBytes, problem);
+    if (!text) {
         return LoadResult::Damaged;
     }
     decltype(values_) loaded;
-    if (!ParseText(text, loaded, problem)) {
+    if (!ParseText(*text, loaded, problem, textCheck_)) {
         return LoadResult::Damaged;
     }
     values_ = std::move(loaded);
     return LoadResult::Loaded;
 }
 
-bool PreferencesStore::ParseText(std::string_view text, Values& out, std::string& problem) {
+bool PreferencesStore::ParseText(std::string_view text, Values& out, std::string& problem,
+                                 const TextCheck& check) {
     json doc;
     try {
         doc = json::parse(text);
@@ -274,13 +305,20 @@ bool PreferencesStore::ParseText(std::string_view text, Values& out, std::string
         problem = text.empty() ? std::string("empty file") : std::string(e.what());
         return false;
     }
-    return ReadValues(doc, out, problem);
+    try {
+        return ReadValues(doc, out, problem, check);
+    } catch (const json::exception& e) {
+        // Every shape is checked before it is read; this keeps a missed one from crashing.
+        problem = e.what();
+        return false;
+    }
 }
 
-bool PreferencesStore::IsValidText(std::string_view text, std::string* problem) {
+bool PreferencesStore::IsValidText(std::string_view text, std::string* problem,
+                                   const TextCheck& check) {
     Values values;
     std::string why;
-    const bool ok = ParseText(text, values, why);
+    const bool ok = ParseText(text, values, why, check);
     if (problem != nullptr) {
         *problem = why;
     }

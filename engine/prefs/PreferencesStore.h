@@ -19,9 +19,20 @@ class PreferencesStore {
   public:
     static constexpr int kFormatVersion = 1;
     static constexpr double kAutoFlushSeconds = 5.0;
+    // Far beyond any real save (a full game is tens of kilobytes): a larger "save" is not one,
+    // and reading it would take the memory the game needs.
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
+
+    // Checks one stored text when a file is loaded: false (with `why` saying what is wrong, in
+    // a few words) makes the whole file count as damaged. The game checks its money texts.
+    using TextCheck =
+        std::function<bool(std::string_view key, std::string_view text, std::string& why)>;
 
     // Points of a flush where a test may simulate the process dying.
     enum class FlushStep { TempWritten, BackupKept, Renamed };
+
+    // Set before Open; applies to every file loaded afterwards.
+    void SetTextCheck(TextCheck check) { textCheck_ = std::move(check); }
 
     // Loads the store from `directory` (created when missing). Returns false when the directory
     // cannot be used; the store then keeps working in memory only.
@@ -53,7 +64,8 @@ class PreferencesStore {
 
     // Whether `text` is a save file this store would load (tools, fuzzing); `problem` says why
     // not.
-    static bool IsValidText(std::string_view text, std::string* problem = nullptr);
+    static bool IsValidText(std::string_view text, std::string* problem = nullptr,
+                            const TextCheck& check = {});
 
     // Test seam: called after each step of a flush; returning false stops the flush there, as
     // if the process had been killed at that instant.
@@ -64,7 +76,8 @@ class PreferencesStore {
   private:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
-    static bool ParseText(std::string_view text, Values& out, std::string& problem);
+    static bool ParseText(std::string_view text, Values& out, std::string& problem,
+                          const TextCheck& check);
     enum class LoadResult { Loaded, Missing, Damaged };
 
     LoadResult LoadFile(const std::filesystem::path& file, std::string& problem);
@@ -79,6 +92,7 @@ class PreferencesStore {
     bool flushFailing_ = false;
     double lastAutoFlush_ = -1.0;
     std::function<bool(FlushStep)> stepHook_;
+    TextCheck textCheck_;
 };
 
 // The game's store, process-wide.

@@ -7,6 +7,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/resources/Resources.h"
 #include "game/core/Launch.h"
+#include "game/core/LocalSave.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ GameSession::GameSession(const LaunchOptions& options) {
     // Effects repeat from run to run (and follow --seed when given).
     tf::ParticleSystem::SetGlobalSeed(
         options.seed.value_or(tf::ParticleSystem::kDefaultGlobalSeed));
-    tf::Prefs().Open(options.saveDir);
+    LocalSave::Open(options.saveDir);
     engine_ = std::make_unique<tf::Engine>();
     // The prefab loader reports a missing prefab in its own words.
     tf::PrefabLibrary::Instance().SetSource([](std::string_view path) {

@@ -8,6 +8,42 @@
 
 namespace game {
 
+namespace {
+
+// Money keys, exact or as the stem of a per-world / per-slot key.
+constexpr std::string_view kMoneyKeys[] = {"Gold", "Diamond"};
+constexpr std::string_view kMoneyStems[] = {"SaveBattleMoney_", "MissionTarget_", "MissionCur_",
+                                            "UnlockFactory", "ReachFloor"};
+
+}  // namespace
+
+bool LocalSave::Open(const std::filesystem::path& directory) {
+    tf::Prefs().SetTextCheck(&CheckSavedText);
+    return tf::Prefs().Open(directory);
+}
+
+bool LocalSave::IsMoneyKey(std::string_view key) {
+    for (const std::string_view k : kMoneyKeys) {
+        if (key == k) {
+            return true;
+        }
+    }
+    for (const std::string_view stem : kMoneyStems) {
+        if (key.starts_with(stem)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LocalSave::CheckSavedText(std::string_view key, std::string_view text, std::string& why) {
+    if (!IsMoneyKey(key) || Util::ParseDouble(text)) {
+        return true;
+    }
+    why = fmt::format("holds \"{}\", not an amount of money", text.substr(0, 40));
+    return false;
+}
+
 int LocalSave::GetInt(std::string_view key, int defaultValue) {
     return tf::Prefs().GetInt(key, defaultValue);
 }
@@ -75,9 +111,14 @@ double LocalSave::GetMoney(std::string_view key, double defaultValue) {
     if (!HasKey(key)) {
         return defaultValue;
     }
-    double value = 0.0;
-    Util::TryDoubleParse(GetString(key), value);  // bad text: 0, with its own error line
-    return value;
+    const std::string text = GetString(key);
+    std::string_view why;
+    if (const auto value = Util::ParseDouble(text, &why)) {
+        return *value;
+    }
+    tf::LogError(
+        fmt::format("Saved money \"{}\" is damaged, reading 0: {} Error:{}", key, text, why));
+    return 0.0;
 }
 
 void LocalSave::LogBadList(std::string_view key, std::string_view problem) {

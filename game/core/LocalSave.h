@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,16 @@ namespace game {
 // moment it changes and read it once at Init with their default.
 class LocalSave {
   public:
+    // Opens the store in `directory` with the game's checks of stored texts (money must read
+    // as an amount), so a damaged value moves the file aside and the backup loads.
+    static bool Open(const std::filesystem::path& directory);
+    // Whether `key` holds money (docs/save-format.md: gold, diamonds, battle money, the
+    // missions' targets and counters).
+    static bool IsMoneyKey(std::string_view key);
+    // The store's check of one stored text: money that does not read as a finite amount
+    // ("12abc", "", "0x10") is damage; `why` says so.
+    static bool CheckSavedText(std::string_view key, std::string_view text, std::string& why);
+
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
     template <NamedEnum E>
@@ -44,7 +55,8 @@ class LocalSave {
     static std::string FormatMoney(double value);
     static void SetMoney(std::string_view key, double value);
     // The stored money text read back with the game's tolerant number parser; text that is not
-    // a number reads as 0 with an error line.
+    // a number (only possible for a key IsMoneyKey does not know) reads as 0 with an error
+    // line naming the key.
     static double GetMoney(std::string_view key, double defaultValue = 0.0);
 
     // A list stored as {"target":[...]}. Absent or empty text gives an empty list; text that is

@@ -4,11 +4,47 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace game {
+
+// Reads a JSON array as a list of T. Whole-number elements must be integers that fit T: a
+// damaged save may hold 1e300 or 18446744073709551615 where an int belongs, and a plain read
+// would wrap it or be undefined. Throws nlohmann::json::exception when the JSON does not fit.
+template <class T>
+std::vector<T> ReadJsonList(const nlohmann::json& j) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (!j.is_array()) {
+            throw nlohmann::json::type_error::create(302, "expected a list", &j);
+        }
+        std::vector<T> out;
+        out.reserve(j.size());
+        for (const nlohmann::json& v : j) {
+            const bool fits =
+                v.is_number_unsigned()
+                    ? v.get<std::uint64_t>() <=
+                          static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                    : v.is_number_integer() &&
+                          v.get<std::int64_t>() >=
+                              static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                          (std::is_same_v<T, std::uint64_t> ||
+                           v.get<std::int64_t>() <=
+                               static_cast<std::int64_t>(std::numeric_limits<T>::max()));
+            if (!fits) {
+                throw nlohmann::json::out_of_range::create(406, "not a whole number in range", &v);
+            }
+            out.push_back(v.get<T>());
+        }
+        return out;
+    } else {
+        return j.get<std::vector<T>>();
+    }
+}
 
 // A list as stored in the save: {"target":[...]}.
 template <class T>
@@ -22,7 +58,7 @@ struct Serialization {
     nlohmann::json ToJson() const { return nlohmann::json{{"target", target}}; }
     // Throws nlohmann::json::exception when the JSON is not of this shape.
     static Serialization FromJson(const nlohmann::json& j) {
-        return Serialization(j.at("target").get<std::vector<T>>());
+        return Serialization(ReadJsonList<T>(j.at("target")));
     }
 };
 
@@ -93,8 +129,8 @@ struct SerializationDic {
     // Throws nlohmann::json::exception when the JSON is not of this shape.
     static SerializationDic FromJson(const nlohmann::json& j) {
         SerializationDic d;
-        d.keys = j.at("keys").get<std::vector<K>>();
-        d.values = j.at("values").get<std::vector<V>>();
+        d.keys = ReadJsonList<K>(j.at("keys"));
+        d.values = ReadJsonList<V>(j.at("values"));
         d.OnAfterDeserialize();
         return d;
     }

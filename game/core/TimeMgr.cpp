@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -57,7 +58,10 @@ void TimeMgr::Update(float deltaTime) {
     countTime += deltaTime;
     if (countTime >= 60.0f) {
         countTime = 0.0f;
-        SetCountMinute(m_countMinute + 1);
+        // Saturates: a save holding the largest int must not overflow into negative minutes.
+        if (m_countMinute < std::numeric_limits<int>::max()) {
+            SetCountMinute(m_countMinute + 1);
+        }
         Send::SendMsg(SendType::MissionValueAdd, {MissionType::PlayTime, 1.0, 0});
     }
 }

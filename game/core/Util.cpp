@@ -40,20 +40,32 @@ std::optional<std::string> WithoutGroups(std::string_view s) {
 
 }  // namespace
 
-bool Util::TryDoubleParse(std::string_view str, double& value) {
-    value = 0.0;
-    std::string_view why = kFormatError;
+std::optional<double> Util::ParseDouble(std::string_view str, std::string_view* why) {
     if (const auto plain = WithoutGroups(text::Trim(str))) {
         if (const auto parsed = text::ParseDouble(*plain)) {
-            value = *parsed;
-            return true;
+            return parsed;
         }
         if (text::IsPlainDecimal(*plain)) {
-            why = kRangeError;  // a number, but beyond what a double holds
+            if (why != nullptr) {
+                *why = kRangeError;  // a number, but beyond what a double holds
+            }
+            return std::nullopt;
         }
     }
-    tf::LogError(fmt::format("{} Error:{}", str, why));
-    return false;
+    if (why != nullptr) {
+        *why = kFormatError;
+    }
+    return std::nullopt;
+}
+
+bool Util::TryDoubleParse(std::string_view str, double& value) {
+    std::string_view why;
+    const std::optional<double> parsed = ParseDouble(str, &why);
+    value = parsed.value_or(0.0);
+    if (!parsed) {
+        tf::LogError(fmt::format("{} Error:{}", str, why));
+    }
+    return parsed.has_value();
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -135,6 +136,9 @@ TEST_F(PreferencesStoreTest, ADamagedSaveIsMovedAsideAndTheBackupLoaded) {
         {"newer version", R"({"format": "timberflow-prefs", "version": 9})"},
         {"int too big",
          R"({"format": "timberflow-prefs", "version": 1, "ints": {"G": 3000000000}})"},
+        // Above 2^63 the number is unsigned; a signed read would wrap it to -1.
+        {"int of 64 bits",
+         R"({"format": "timberflow-prefs", "version": 1, "ints": {"G": 18446744073709551615}})"},
         {"infinite float",
          R"({"format": "timberflow-prefs", "version": 1, "floats": {"V": 1e99}})"},
         {"nan money",
@@ -160,6 +164,52 @@ TEST_F(PreferencesStoreTest, ADamagedSaveIsMovedAsideAndTheBackupLoaded) {
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(ReadFile(dir_.Path() / aside[0]), c.text);  // kept for a look by hand
     }
+}
+
+// What may stand in a save folder under the save's name: none is read (a FIFO would block, a
+// device or a huge file would be read until memory runs out); each is damage.
+TEST_F(PreferencesStoreTest, ASaveThatIsNotASmallRegularFileIsDamage) {
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& main);
+    } cases[] = {
+        {"folder", [](const fs::path& main) { fs::create_directory(main); }},
+        {"fifo", [](const fs::path& main) { ASSERT_EQ(::mkfifo(main.c_str(), 0600), 0); }},
+        {"device", [](const fs::path& main) { fs::create_symlink("/dev/zero", main); }},
+        {"sparse 8 GB",
+         [](const fs::path& main) {
+             WriteFile(main, "");
+             fs::resize_file(main, 8ull << 30);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_.Path());
+        fs::create_directories(dir_.Path());
+        SaveGold("10");
+        SaveGold("20");  // the backup now holds 10
+        fs::remove(Main());
+        c.make(Main());
+        tf::LogCapture log;
+        EXPECT_EQ(LoadGold(), "10");
+        EXPECT_EQ(log.CountAt(tf::LogLevel::Error), 1);
+        EXPECT_EQ(FilesStartingWith(dir_.Path(), "prefs.json.corrupt-").size(), 1u);
+    }
+}
+
+// The owner's check of stored texts makes a file damaged like bad JSON does.
+TEST_F(PreferencesStoreTest, ATextTheCheckRefusesIsDamage) {
+    SaveGold("10");
+    SaveGold("x20");
+    tf::LogCapture log;
+    tf::PreferencesStore store;
+    store.SetTextCheck([](std::string_view key, std::string_view text, std::string& why) {
+        why = "is not digits";
+        return key != "Gold" || text.find_first_not_of("0123456789") == std::string_view::npos;
+    });
+    store.Open(dir_.Path());
+    EXPECT_EQ(store.GetString("Gold"), "10");
+    EXPECT_TRUE(log.Contains("string \"Gold\" is not digits"));
 }
 
 TEST_F(PreferencesStoreTest, WithNoGoodGenerationTheGameStartsFromDefaults) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <string>
@@ -79,7 +82,50 @@ TEST_F(LocalSaveTest, NonFiniteMoneyIsNeverStoredAndBadTextReadsAsZero) {
     EXPECT_EQ(LocalSave::GetString("Gold"), "50");
     LocalSave::SetString("Gold", "12abc");
     EXPECT_EQ(LocalSave::GetMoney("Gold", 5.0), 0.0);
+    EXPECT_TRUE(log.Contains("Saved money \"Gold\" is damaged"));
     EXPECT_EQ(log.CountAt(tf::LogLevel::Error), 3);
+}
+
+// A money text that does not read as an amount is damage: the file is moved aside and the
+// backup, which still holds good money, loads; the line names the key.
+TEST(LocalSaveDamageTest, MoneyThatDoesNotParseLoadsTheBackup) {
+    for (const char* bad : {"12abc", "", "0x10", "1e400", "--3"}) {
+        SCOPED_TRACE(bad);
+        tf::test::TempDir dir;
+        for (const char* gold : {"10", "20"}) {
+            ASSERT_TRUE(LocalSave::Open(dir.Path()));
+            LocalSave::SetString("Gold", gold);
+            LocalSave::SetString("SaveBattleMoney_3", "7");
+            LocalSave::SaveAll();
+        }
+        tf::Prefs().Close();
+        const auto main = dir.Path() / "prefs.json";
+        const std::string good = R"("SaveBattleMoney_3": "7")";
+        std::ifstream in(main);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        text.replace(text.find(good), good.size(),
+                     fmt::format(R"("SaveBattleMoney_3": "{}")", bad));
+        std::ofstream(main, std::ios::trunc) << text;
+
+        tf::LogCapture log;
+        ASSERT_TRUE(LocalSave::Open(dir.Path()));
+        EXPECT_EQ(LocalSave::GetMoney("Gold"), 10.0);
+        EXPECT_EQ(LocalSave::GetMoney("SaveBattleMoney_3"), 7.0);
+        EXPECT_TRUE(log.Contains("\"SaveBattleMoney_3\" holds")) << log.Lines().front().text;
+        tf::Prefs().Close();
+    }
+}
+
+TEST(LocalSaveDamageTest, OnlyMoneyKeysAreChecked) {
+    std::string why;
+    for (const char* key : {"Gold", "Diamond", "SaveBattleMoney_12", "MissionCur_0",
+                            "MissionTarget_2", "UnlockFactory", "ReachFloorAny_3"}) {
+        EXPECT_TRUE(LocalSave::IsMoneyKey(key)) << key;
+        EXPECT_FALSE(LocalSave::CheckSavedText(key, "abc", why)) << key;
+        EXPECT_TRUE(LocalSave::CheckSavedText(key, "1,250", why)) << key;
+    }
+    EXPECT_TRUE(LocalSave::CheckSavedText("LAST_DATE_TIME", "12/18/2026 12:00:00 AM", why));
+    EXPECT_TRUE(LocalSave::CheckSavedText("GoldenHint", "abc", why));
 }
 
 TEST_F(LocalSaveTest, ListsRoundTripAndDamagedTextGivesAnEmptyList) {
@@ -90,7 +136,10 @@ TEST_F(LocalSaveTest, ListsRoundTripAndDamagedTextGivesAnEmptyList) {
     LocalSave::SetString("Empty", "");
     EXPECT_TRUE(LocalSave::GetList<int>("Empty").empty());
 
-    for (const char* bad : {"{\"target\":[1,", "[1,2]", R"({"target":["a"]})", "null"}) {
+    // Numbers that do not fit an int would wrap (or be undefined) if read as one.
+    for (const char* bad : {"{\"target\":[1,", "[1,2]", R"({"target":["a"]})", "null",
+                            R"({"target":[1e300]})", R"({"target":[18446744073709551615]})",
+                            R"({"target":[3000000000]})", R"({"target":[2.5]})"}) {
         LocalSave::SetString("Bad", bad);
         tf::LogCapture log;
         EXPECT_TRUE(LocalSave::GetList<int>("Bad").empty()) << bad;

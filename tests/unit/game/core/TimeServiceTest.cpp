@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,19 @@ TEST_F(TimeServiceTest, SecondTickDropsTheExcessAndPlayMinutesNeedIncome) {
     EXPECT_EQ(recorder_.missions, (std::vector<std::string>{"PlayTime:1:0"}));
     EXPECT_EQ(time.CountMinute(), 1);
     EXPECT_EQ(LocalSave::GetInt(TimeMgr::COUNT_MINUTE_KEY), 1);
+}
+
+TEST_F(TimeServiceTest, PlayMinutesStopAtTheLargestCount) {
+    LocalSave::SetInt(TimeMgr::COUNT_MINUTE_KEY, std::numeric_limits<int>::max());
+    Restart();
+    TimeMgr& time = TimeMgr::Instance();
+    time.Init();
+    time.SetIncomeSource([] { return 1.0; });
+    for (int i = 0; i < 61; ++i) {
+        time.Update(1.0f);
+    }
+    EXPECT_EQ(time.CountMinute(), std::numeric_limits<int>::max());
+    EXPECT_EQ(recorder_.missions.size(), 1u);  // the minute still counts for the missions
 }
 
 TEST_F(TimeServiceTest, CountdownsRunOnTheWallClockAndSurviveRestarts) {
