@@ -1,0 +1,328 @@
+#include "game/world/transport/BaseTransportVehicle.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/TrailRenderer.h"
+#include "engine/spline/SplineComputer.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/ObjectPool.h"
+#include "game/core/Send.h"
+#include "game/economy/WorldInfo.h"
+#include "game/tutorial/TutorialMgr.h"
+#include "game/world/transport/ILoadStation.h"
+#include "game/world/transport/TransportLinks.h"
+
+namespace game {
+
+namespace {
+
+tf::ParticleSystem* EffectAt(tf::GameObject* root, std::string_view path) {
+    tf::GameObject* go = root != nullptr ? root->Find(path) : nullptr;
+    return go != nullptr ? go->GetComponent<tf::ParticleSystem>() : nullptr;
+}
+
+void ShowTrail(tf::GameObject* flying, bool show) {
+    tf::GameObject* trail = flying != nullptr ? flying->Find("FX_Trail") : nullptr;
+    if (trail == nullptr) {
+        return;
+    }
+    if (auto* renderer = trail->GetComponent<tf::TrailRenderer>()) {
+        renderer->Clear();
+    }
+    trail->SetActive(show);
+}
+
+}  // namespace
+
+BaseTransportVehicle::BaseTransportVehicle(tf::GameObject* item, int vehicleId,
+                                           const TransportLinks& transportLinks)
+    : links(transportLinks), itemGO_(item), id(vehicleId) {
+    loadFlights.resize(WorldInfo::WoodCarLoadCount + 3);
+}
+
+void BaseTransportVehicle::InitData() {
+    tf::GameObject* go = itemGO_.get();
+    if (go == nullptr) {
+        return;
+    }
+    UI_Hand = go->Find("Root/UI_Hand");
+    headObject = go->Find("Root/Head");
+    bodyObject = go->Find("Root/WoodPar");
+    woodSlots.clear();
+    if (bodyObject != nullptr) {
+        for (int i = 0; i < bodyObject->childCount(); ++i) {
+            tf::GameObject* child = bodyObject->GetChild(i);
+            if (child->name().find("Wood") != std::string::npos) {
+                woodSlots.push_back(child);
+            }
+        }
+    }
+    speedTrailEffect = go->Find("Root/Click/trail_Speed");
+    upgradeEffect = EffectAt(go, "Root/Click/FX/FX_Upgrade");
+    unlockEffect = EffectAt(go, "Root/Click/FX/FX_ConfettiExplosion");
+}
+
+void BaseTransportVehicle::SetData(WorldInfo* info, tf::SplineComputer* road) {
+    if (tf::GameObject* go = itemGO_.get()) {
+        go->SetActive(true);
+    }
+    battleInfo = info;
+    moveSpeed = BASE_MOVE_SPEED;
+    woodCount = 0;
+    loadingProgress = 0.0f;
+    currentStationIndex = 0;
+    woodAnimaotrCount = 0;
+    SetPath(road);
+    isActive = true;
+    state = VehicleState::Moving;
+    isMoving = true;
+    accelerationMultiplier = 1.0f;
+    accelerationTimer = 0.0f;
+    RefreshWoodSlots();
+    if (UI_Hand != nullptr) {
+        UI_Hand->SetActive(false);
+    }
+    if (speedTrailEffect != nullptr) {
+        speedTrailEffect->SetActive(false);
+    }
+}
+
+void BaseTransportVehicle::ClearData() {
+    battleInfo = nullptr;
+    for (LogFlight& flight : loadFlights) {
+        if (flight.active()) {
+            ObjectPool::Instance().Recycle(flight.object(), true);
+            flight.Cancel();
+        }
+    }
+    if (tf::GameObject* go = itemGO_.get()) {
+        tf::KillTweens(go);
+        go->SetActive(false);
+    }
+    state = VehicleState::None;
+    isActive = false;
+    isMoving = false;
+    currentStation = nullptr;
+    isNextUnLoadingClear = false;
+    NextUnLoadingEvent = nullptr;
+}
+
+void BaseTransportVehicle::SetState(bool active) {
+    if (active == isActive) {
+        return;
+    }
+    isActive = active;
+    if (tf::GameObject* go = itemGO_.get()) {
+        go->SetActive(active);
+    }
+}
+
+tf::Transform* BaseTransportVehicle::GetLookTR() {
+    tf::GameObject* go = itemGO_.get();
+    return go != nullptr ? &go->transform() : nullptr;
+}
+
+void BaseTransportVehicle::UpdateCurrentStation(bool isAddIndex) {
+    if (isAddIndex) {
+        currentStationIndex = (currentStationIndex + 1) % 3;
+    }
+    currentStation = links.Station(currentStationIndex);
+}
+
+void BaseTransportVehicle::Accelerate() {
+    accelerationMultiplier = MAX_ACCELERATION;
+    accelerationTimer = CLICK_ACCELERATION_TIME;
+}
+
+void BaseTransportVehicle::PlayEffect(tf::ParticleSystem* effect) {
+    if (effect != nullptr) {
+        effect->gameObject().SetActive(true);
+        effect->Play();
+    }
+}
+
+void BaseTransportVehicle::PlayUpgradeEffect() {
+    PlayEffect(upgradeEffect);
+}
+void BaseTransportVehicle::PlayUnlockEffect() {
+    PlayEffect(unlockEffect);
+}
+
+void BaseTransportVehicle::RefreshHand() {
+    if (UI_Hand != nullptr) {
+        UI_Hand->SetActive(TutorialMgr::Instance().IsEqualsTutorial(TutorialType::LookAtWoodCar));
+    }
+}
+
+void BaseTransportVehicle::SetUnLoadingClear(std::function<void()> action) {
+    if (woodCount > 0) {
+        NextUnLoadingEvent = std::move(action);
+        isNextUnLoadingClear = true;
+        return;
+    }
+    if (action) {
+        action();
+    }
+}
+
+int BaseTransportVehicle::Capacity() const {
+    if (battleInfo == nullptr) {
+        tf::LogError("BattleInfo is null!");
+        return 0;
+    }
+    return battleInfo->WoodCarLoad();
+}
+
+int BaseTransportVehicle::FlightsInAir() const {
+    return static_cast<int>(std::count_if(loadFlights.begin(), loadFlights.end(),
+                                          [](const LogFlight& f) { return f.active(); }));
+}
+
+void BaseTransportVehicle::UpdateAcceleration() {
+    if (accelerationTimer > 0.0f) {
+        accelerationTimer -= tf::Time::deltaTime();
+    } else {
+        accelerationMultiplier = 1.0f;
+    }
+}
+
+float BaseTransportVehicle::GetCurHandlngSpeed() const {
+    return links.IsCarSpeed() ? 0.1f : HANDLING_SPEED;
+}
+
+void BaseTransportVehicle::SetPath(tf::SplineComputer* path) {
+    currentPath = path;
+    roadLength = path != nullptr ? path->CalculateLength() : 0.0f;
+}
+
+bool BaseTransportVehicle::IsAtLoadingStation() const {
+    return std::abs(currentProgress - GetStationPosition(currentStationIndex)) <= tolerance;
+}
+
+bool BaseTransportVehicle::IsAtUnloadingStation() const {
+    return currentProgress <= tolerance || currentProgress >= roadLength - tolerance;
+}
+
+void BaseTransportVehicle::HandleLoading(float speedMultiplier) {
+    const int capacity = Capacity();
+    if (currentStation == nullptr || currentStation->WoodCount() <= 0 || woodCount >= capacity) {
+        isMoving = true;
+        UpdateCurrentStation(true);
+        state = VehicleState::Moving;
+        return;
+    }
+    loadingProgress += tf::Time::deltaTime() * speedMultiplier;
+    if (loadingProgress >= GetCurHandlngSpeed() && woodAnimaotrCount < capacity &&
+        IsAtLoadingStation()) {
+        loadingProgress = 0.0f;
+        if (!links.IsCarSpeed()) {
+            state = VehicleState::WaitLoadingComplete;
+        }
+        LoadWoodFromStation();
+        return;
+    }
+    if (woodAnimaotrCount != woodCount || IsAtLoadingStation()) {
+        return;
+    }
+    isMoving = true;
+    state = VehicleState::Moving;
+}
+
+void BaseTransportVehicle::LoadWoodFromStation() {
+    if (currentStation == nullptr || currentStation->WoodCount() <= 0 || woodCount >= Capacity() ||
+        woodAnimaotrCount >= static_cast<int>(woodSlots.size())) {
+        return;
+    }
+    tf::Transform* top = currentStation->GetTopWood();
+    tf::GameObject* slot = woodSlots[static_cast<std::size_t>(woodAnimaotrCount)];
+    ++woodAnimaotrCount;
+    currentStation->MinusWood(1);
+    auto free = std::find_if(loadFlights.begin(), loadFlights.end(),
+                             [](const LogFlight& f) { return !f.active(); });
+    tf::GameObject* flying =
+        ObjectPool::Instance().Get("SceneItem", "LisetToCarAnimatorWood", false);
+    if (flying == nullptr || free == loadFlights.end()) {
+        // Without the flying log the log still arrives, at once.
+        if (flying != nullptr) {
+            ObjectPool::Instance().Recycle(flying, true);
+        }
+        OnLoadFlightLanded();
+        return;
+    }
+    const glm::vec3 from = top != nullptr ? top->position() : slot->transform().position();
+    flying->transform().SetPositionAndRotation(
+        from, top != nullptr ? top->rotation() : slot->transform().rotation());
+    ShowTrail(flying, true);
+    free->Start(flying, slot->transform().position(), LOAD_FLIGHT_HEIGHT, loadFlightTime,
+                &slot->transform());
+    free->SetEndRotation(slot->transform().rotation());
+}
+
+void BaseTransportVehicle::StepLoadFlights() {
+    const float dt = tf::Time::deltaTime();
+    for (LogFlight& flight : loadFlights) {
+        if (flight.active() && flight.Step(dt)) {
+            ShowTrail(flight.object(), false);
+            ObjectPool::Instance().Recycle(flight.object(), true);
+            OnLoadFlightLanded();
+        }
+    }
+}
+
+void BaseTransportVehicle::OnLoadFlightLanded() {
+    woodCount = std::min(woodCount + 1, Capacity());
+    RefreshWoodSlots();
+    if (woodCount >= Capacity()) {
+        isMoving = true;
+        state = VehicleState::Moving;
+        UpdateCurrentStation(true);
+    } else {
+        state = VehicleState::Loading;
+    }
+}
+
+void BaseTransportVehicle::HandleUnloading(float speedMultiplier) {
+    if (woodCount <= 0) {
+        isMoving = true;
+        state = VehicleState::Moving;
+        return;
+    }
+    loadingProgress += tf::Time::deltaTime() * speedMultiplier;
+    if (loadingProgress >= GetCurHandlngSpeed()) {
+        loadingProgress = 0.0f;
+        UnloadWood();
+    }
+}
+
+void BaseTransportVehicle::UnloadWood() {
+    if (woodCount > 0 && woodCount <= static_cast<int>(woodSlots.size())) {
+        Send::SendMsg(SendType::WoodInputStackWood,
+                      {woodSlots[static_cast<std::size_t>(woodCount - 1)]});
+    }
+    woodCount = std::max(0, woodCount - 1);
+    RefreshWoodSlots();
+    if (woodCount == 0) {
+        isMoving = true;
+        woodAnimaotrCount = 0;
+        state = VehicleState::Moving;
+        if (isNextUnLoadingClear) {
+            isNextUnLoadingClear = false;
+            auto action = std::move(NextUnLoadingEvent);
+            NextUnLoadingEvent = nullptr;
+            if (action) {
+                action();
+            }
+        }
+    }
+}
+
+void BaseTransportVehicle::RefreshWoodSlots() {
+    for (std::size_t k = 0; k < woodSlots.size(); ++k) {
+        woodSlots[k]->SetActive(static_cast<int>(k) < woodCount);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "game/world/transport/IMovable.h"
+#include "game/world/transport/LogFlight.h"
+#include "game/world/transport/VehicleState.h"
+
+namespace tf {
+class ParticleSystem;
+class SplineComputer;
+}  // namespace tf
+
+namespace game {
+
+class ILoadStation;
+class WorldInfo;
+struct TransportLinks;
+
+// The shared state machine of the trucks and the train: loading at the crane piles, unloading
+// at the road's end into the stack yard, and the click boost.
+class BaseTransportVehicle : public IMovable {
+  public:
+    static constexpr float BASE_MOVE_SPEED = 40.0f;
+    static constexpr float MAX_ACCELERATION = 3.0f;
+    static constexpr float CLICK_ACCELERATION_TIME = 0.5f;
+    static constexpr float HANDLING_SPEED = 0.3f;
+    static constexpr float HANDLING_WOOD_SPEED = 0.2f;
+    // How much higher than the straight line a loaded log flies at its midpoint.
+    static constexpr float LOAD_FLIGHT_HEIGHT = 15.0f;
+
+    BaseTransportVehicle(tf::GameObject* item, int id, const TransportLinks& links);
+    virtual ~BaseTransportVehicle() = default;
+    BaseTransportVehicle(const BaseTransportVehicle&) = delete;
+    BaseTransportVehicle& operator=(const BaseTransportVehicle&) = delete;
+
+    bool IsMoving() const override { return isMoving; }
+    virtual void InitData();
+    virtual void SetData(WorldInfo* info, tf::SplineComputer* road);
+    virtual void ClearData();
+    virtual void Update(float speedMultiplier) = 0;
+    virtual void SetState(bool active);
+    void SetPath(tf::SplineComputer* path) override;
+    void Move(float speed, float speedMultiplier) override = 0;
+    virtual void SetMoveSpeed(float speed) { moveSpeed = speed; }
+    virtual void HandleLoading(float speedMultiplier);
+    virtual tf::Transform* GetLookTR();
+    virtual bool IsObstacleAhead() { return false; }
+    virtual float GetStationPosition(int index) const = 0;
+    virtual void UpdateCurrentStation(bool isAddIndex);
+    virtual void Accelerate();
+    virtual void PlayUpgradeEffect();
+    virtual void PlayUnlockEffect();
+    virtual void RefreshHand();
+
+    // Runs `action` once the last log on board is unloaded, or at once when empty.
+    void SetUnLoadingClear(std::function<void()> action);
+    int Capacity() const;
+
+    tf::GameObject* ItemGO() const { return itemGO_.get(); }
+    int Id() const { return id; }
+    bool IsActive() const { return isActive; }
+    bool IsAdVehicle() const { return isAdVehicle; }
+    VehicleState State() const { return state; }
+    int WoodCount() const { return woodCount; }
+    float CurrentProgress() const { return currentProgress; }
+    float AccelerationMultiplier() const { return accelerationMultiplier; }
+    ILoadStation* CurrentStation() const { return currentStation; }
+    int CurrentStationIndex() const { return currentStationIndex; }
+    int FlightsInAir() const;
+
+  protected:
+    void UpdateAcceleration();
+    float GetCurHandlngSpeed() const;
+    void HandleUnloading(float speedMultiplier);
+    void LoadWoodFromStation();
+    void UnloadWood();
+    void RefreshWoodSlots();
+    void StepLoadFlights();
+    virtual void OnLoadFlightLanded();
+    void ChangeState(VehicleState next) { state = next; }
+    bool IsAtLoadingStation() const;
+    bool IsAtUnloadingStation() const;
+    static void PlayEffect(tf::ParticleSystem* effect);
+
+    const TransportLinks& links;
+    tf::Handle<tf::GameObject> itemGO_;
+    int id = 0;
+    bool isAdVehicle = false;
+    bool isActive = false;
+    tf::GameObject* UI_Hand = nullptr;
+    tf::GameObject* headObject = nullptr;
+    tf::GameObject* bodyObject = nullptr;
+    std::vector<tf::GameObject*> woodSlots;
+    tf::GameObject* speedTrailEffect = nullptr;
+    tf::ParticleSystem* upgradeEffect = nullptr;
+    tf::ParticleSystem* unlockEffect = nullptr;
+    WorldInfo* battleInfo = nullptr;
+    tf::SplineComputer* currentPath = nullptr;
+    float roadLength = 0.0f;
+    float moveSpeed = BASE_MOVE_SPEED;
+    float currentProgress = 0.0f;
+    float accelerationMultiplier = 1.0f;
+    float accelerationTimer = 0.0f;
+    bool isMoving = false;
+    int woodCount = 0;
+    float loadingProgress = 0.0f;
+    ILoadStation* currentStation = nullptr;
+    int currentStationIndex = 0;
+    int woodAnimaotrCount = 0;
+    VehicleState state = VehicleState::None;
+    bool isNextUnLoadingClear = false;
+    std::function<void()> NextUnLoadingEvent;
+    float tolerance = 10.0f;
+    float loadFlightTime = HANDLING_WOOD_SPEED;
+    std::vector<LogFlight> loadFlights;
+};
+
+}  // namespace game

@@ -1,0 +1,302 @@
+#include "game/world/transport/TrainCar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/TrailRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/spline/SplineComputer.h"
+#include "engine/spline/SplinePositioner.h"
+#include "game/core/ObjectPool.h"
+#include "game/core/Send.h"
+#include "game/economy/BaseAdBoostInfo.h"
+#include "game/economy/WorldInfo.h"
+#include "game/world/transport/ILoadStation.h"
+#include "game/world/transport/SkinmeshProxy.h"
+#include "game/world/transport/TrainVehicle.h"
+#include "game/world/transport/TransportLinks.h"
+
+namespace game {
+
+namespace {
+
+tf::ParticleSystem* EffectAt(tf::GameObject* root, std::string_view path) {
+    tf::GameObject* go = root->Find(path);
+    return go != nullptr ? go->GetComponent<tf::ParticleSystem>() : nullptr;
+}
+
+void ShowTrail(tf::GameObject* flying, bool show) {
+    tf::GameObject* trail = flying != nullptr ? flying->Find("FX_Trail") : nullptr;
+    if (trail == nullptr) {
+        return;
+    }
+    if (auto* renderer = trail->GetComponent<tf::TrailRenderer>()) {
+        renderer->Clear();
+    }
+    trail->SetActive(show);
+}
+
+}  // namespace
+
+TrainCar::TrainCar(tf::GameObject* object, TrainVehicle* train)
+    : carObject(object), trainVehicle(train) {
+    if (object == nullptr) {
+        return;
+    }
+    if (tf::GameObject* par = object->Find("Root/WoodPar")) {
+        for (int i = 0; i < par->childCount(); ++i) {
+            woodSlots.push_back(par->GetChild(i));
+            par->GetChild(i)->SetActive(false);
+        }
+    }
+    speedTrailEffect = object->Find("Root/trail_Speed");
+    upgradeEffect = EffectAt(object, "Root/FX_Upgrade");
+    unlockEffect = EffectAt(object, "Root/FX_ConfettiExplosion");
+    objNoAdModle = object->Find("Root/Modle/NoAd");
+    objYesAdModle = object->Find("Root/Modle/YesAd");
+    skinMesh = objNoAdModle != nullptr ? objNoAdModle->GetComponent<tf::MeshRenderer>() : nullptr;
+    carPositioner = object->GetComponent<tf::SplinePositioner>();
+    if (carPositioner == nullptr) {
+        carPositioner = object->AddComponent<tf::SplinePositioner>();
+    }
+}
+
+void TrainCar::SetData(tf::SplineComputer* road, int index) {
+    spline = road;
+    carIndex = index;
+    if (carPositioner != nullptr) {
+        carPositioner->SetSpline(road);
+    }
+    wagon.Bind(carObject.get(), carPositioner);
+    isAtLoadingStation = false;
+    isAtUnloadingStation = false;
+    isHandling = false;
+    loadingProgress = 0.0f;
+    wagon.isEngine = false;
+    wagon.offset = index == 1 ? 23.0f : 15.0f;
+    if (tf::GameObject* go = carObject.get()) {
+        go->SetActive(true);
+    }
+}
+
+void TrainCar::ClearData() {
+    ShowSpeedTrail(false);
+    wagon.back = nullptr;
+    wagon.front = nullptr;
+    for (LogFlight& flight : flights) {
+        if (flight.active()) {
+            ObjectPool::Instance().Recycle(flight.object(), true);
+            flight.Cancel();
+        }
+    }
+    woodCount = 0;
+    woodAnimaotrCount = 0;
+    RefreshWoodSlots();
+    if (tf::GameObject* go = carObject.get()) {
+        go->SetActive(false);
+    }
+    isAtLoadingStation = false;
+    isAtUnloadingStation = false;
+    isHandling = false;
+    isNextUnLoadingClear = false;
+    NextUnLoadingEvent = nullptr;
+    ClearAdInfo();
+}
+
+void TrainCar::UpdateStationStatus(const std::vector<float>& stationPositions, float roadLength) {
+    const float d = wagon.placedDistance;
+    isAtLoadingStation = false;
+    stationIndex = 0;
+    for (std::size_t i = 0; i < stationPositions.size(); ++i) {
+        if (std::abs(d - stationPositions[i]) <= STATION_DETECTION_RADIUS) {
+            isAtLoadingStation = true;
+            stationIndex = static_cast<int>(i);
+            return;
+        }
+    }
+    isAtUnloadingStation = d <= 10.0f || d >= roadLength - 10.0f;
+}
+
+int TrainCar::Capacity() const {
+    const WorldInfo* info = trainVehicle->Info();
+    return info != nullptr ? info->WoodCarLoad() : 0;
+}
+
+float TrainCar::GetCurHandlngSpeed() const {
+    return trainVehicle->Links().IsCarSpeed() ? 0.1f : HANDLING_SPEED;
+}
+
+bool TrainCar::HandleLoading(ILoadStation* stack, float speedMultiplier) {
+    if (stack == nullptr || woodCount >= Capacity() || stack->WoodCount() <= 0) {
+        isHandling = false;
+        loadingProgress = 0.0f;
+        trainVehicle->ChangeMoveState(VehicleState::Moving);
+        return false;
+    }
+    isHandling = true;
+    loadingProgress += trainVehicle->FrameTime() * speedMultiplier;
+    if (loadingProgress >= GetCurHandlngSpeed() && woodAnimaotrCount < Capacity()) {
+        loadingProgress = 0.0f;
+        LoadWoodFromStation(stack);
+    }
+    return AllFlightsLanded();
+}
+
+void TrainCar::LoadWoodFromStation(ILoadStation* stack) {
+    if (stack->WoodCount() <= 0 || woodCount >= Capacity() ||
+        woodAnimaotrCount >= static_cast<int>(woodSlots.size())) {
+        return;
+    }
+    tf::Transform* top = stack->GetTopWood();
+    if (top == nullptr) {
+        return;
+    }
+    tf::GameObject* slot = woodSlots[static_cast<std::size_t>(woodAnimaotrCount)];
+    ++woodAnimaotrCount;
+    stack->MinusWood(1);
+    auto free = std::find_if(flights.begin(), flights.end(),
+                             [](const LogFlight& f) { return !f.active(); });
+    tf::GameObject* flying =
+        ObjectPool::Instance().Get("SceneItem", "LisetToCarAnimatorWood", false);
+    if (flying == nullptr || free == flights.end()) {
+        if (flying != nullptr) {
+            ObjectPool::Instance().Recycle(flying, true);
+        }
+        woodCount = std::min(woodCount + 1, Capacity());
+        RefreshWoodSlots();
+        return;
+    }
+    flying->transform().SetPositionAndRotation(top->position(), top->rotation());
+    ShowTrail(flying, true);
+    free->Start(flying, slot->transform().position(), 15.0f, HANDLING_WOOD_SPEED,
+                &slot->transform());
+    free->SetEndRotation(slot->transform().rotation());
+}
+
+void TrainCar::StepFlights(float deltaTime) {
+    for (LogFlight& flight : flights) {
+        if (flight.active() && flight.Step(deltaTime)) {
+            ShowTrail(flight.object(), false);
+            ObjectPool::Instance().Recycle(flight.object(), true);
+            woodCount = std::min(woodCount + 1, Capacity());
+            RefreshWoodSlots();
+        }
+    }
+}
+
+bool TrainCar::HandleUnloading(float speedMultiplier) {
+    if (woodCount <= 0) {
+        isHandling = false;
+        loadingProgress = 0.0f;
+        trainVehicle->ChangeMoveState(VehicleState::Moving);
+        return false;
+    }
+    isHandling = true;
+    loadingProgress += trainVehicle->FrameTime() * speedMultiplier;
+    if (loadingProgress >= GetCurHandlngSpeed()) {
+        loadingProgress = 0.0f;
+        UnloadWood();
+    }
+    return true;
+}
+
+void TrainCar::UnloadWood() {
+    if (woodCount > 0 && woodCount <= static_cast<int>(woodSlots.size())) {
+        Send::SendMsg(SendType::WoodInputStackWood,
+                      {woodSlots[static_cast<std::size_t>(woodCount - 1)]});
+    }
+    woodCount = std::max(0, woodCount - 1);
+    RefreshWoodSlots();
+    if (woodCount == 0) {
+        woodAnimaotrCount = 0;
+        if (isNextUnLoadingClear) {
+            isNextUnLoadingClear = false;
+            auto action = std::move(NextUnLoadingEvent);
+            NextUnLoadingEvent = nullptr;
+            if (action) {
+                action();
+            }
+        }
+    }
+}
+
+void TrainCar::RefreshWoodSlots() {
+    for (std::size_t k = 0; k < woodSlots.size(); ++k) {
+        woodSlots[k]->SetActive(static_cast<int>(k) < woodCount);
+    }
+}
+
+void TrainCar::ConnectToCar(TrainCar* next) {
+    if (next == nullptr) {
+        wagon.back = nullptr;
+        return;
+    }
+    wagon.back = &next->wagon;
+    if (next->wagon.back == &wagon) {
+        next->wagon.back = nullptr;
+    }
+    next->wagon.front = &wagon;
+}
+
+void TrainCar::SetAdCar(BaseAdBoostInfo* info) {
+    if (info == nullptr) {
+        return;
+    }
+    adInfo = info;
+    isNextUnLoadingClear = false;
+    NextUnLoadingEvent = nullptr;
+    if (SkinmeshProxy* skin = trainVehicle->Links().trainSkin) {
+        skin->ApplyTo(skinMesh, true);
+    }
+}
+
+void TrainCar::ClearAdInfo() {
+    if (SkinmeshProxy* skin = trainVehicle->Links().trainSkin) {
+        skin->ApplyTo(skinMesh, false);
+    }
+    adInfo = nullptr;
+}
+
+void TrainCar::SetUnLoadingClear(std::function<void()> action) {
+    if (woodCount > 0) {
+        NextUnLoadingEvent = std::move(action);
+        isNextUnLoadingClear = true;
+        return;
+    }
+    if (action) {
+        action();
+    }
+}
+
+void TrainCar::RefreshLook(bool carSpeed) {
+    tf::GameObject* go = carObject.get();
+    if (go == nullptr || objNoAdModle == nullptr || objYesAdModle == nullptr) {
+        return;
+    }
+    if (objYesAdModle->activeSelf() != carSpeed) {
+        Send::SendMsg(SendType::PlayShowSmoke, {go->transform().position(), 5.0f});
+    }
+    objYesAdModle->SetActive(carSpeed);
+    objNoAdModle->SetActive(!carSpeed);
+}
+
+void TrainCar::ShowSpeedTrail(bool show) {
+    if (speedTrailEffect != nullptr && speedTrailEffect->activeSelf() != show) {
+        speedTrailEffect->SetActive(show);
+    }
+}
+
+void TrainCar::PlayUnlockEffect() {
+    if (unlockEffect != nullptr) {
+        unlockEffect->Play();
+    }
+}
+
+void TrainCar::PlayUpgradeEffect() {
+    if (upgradeEffect != nullptr) {
+        upgradeEffect->Play();
+    }
+}
+
+}  // namespace game
