@@ -6,7 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/core/Log.h"
-#include "game/core/BootOrder.h"
+#include "game/boot/BootOrder.h"
 #include "game/core/LaunchOptions.h"
 
 namespace {

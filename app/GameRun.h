@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/AppRun.h"
-#include "game/core/GameSession.h"
+#include "game/boot/GameSession.h"
 
 struct AppOptions;
 

@@ -8,8 +8,8 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/resources/Resources.h"
-#include "game/core/GameSession.h"
-#include "game/core/GameStateMgr.h"
+#include "game/boot/GameSession.h"
+#include "game/boot/GameStateMgr.h"
 #include "game/core/Singleton.h"
 #include "game/data/RefDataMgr.h"
 

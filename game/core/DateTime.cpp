@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "game/data/TextParse.h"
+#include "game/core/TextParse.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/data/LocalAssetMgr.h"
+#include "game/core/LocalAssetMgr.h"
 
 namespace game {
 

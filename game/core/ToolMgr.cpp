@@ -15,8 +15,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/CoDelegator.h"
 #include "game/core/LaunchOptions.h"
-#include "game/data/RefUnits.h"
-#include "game/data/TextParse.h"
+#include "game/core/TextParse.h"
+#include "game/core/UnitSuffixes.h"
 
 namespace game {
 namespace {
@@ -104,11 +104,11 @@ ToolMgr::ToolMgr() {
 }
 
 std::string_view ToolMgr::UnitText(int units) const {
-    if (units < 1 || RefUnits::cacheMap.size() <= static_cast<std::size_t>(units)) {
+    const std::vector<std::string>& suffixes = UnitSuffixes::All();
+    if (units < 1 || suffixes.size() <= static_cast<std::size_t>(units)) {
         return {};
     }
-    const RefUnits* row = RefUnits::GetRef(units - 1);
-    return row == nullptr ? std::string_view() : std::string_view(row->Part);
+    return suffixes[static_cast<std::size_t>(units - 1)];
 }
 
 std::string ToolMgr::GetUnit(int Units) const {

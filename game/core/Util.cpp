@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/data/TextParse.h"
+#include "game/core/TextParse.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/core/Util.h"
-#include "game/data/LocalAssetMgr.h"
+#include "game/core/LocalAssetMgr.h"
 
 namespace game {
 

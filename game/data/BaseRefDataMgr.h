@@ -9,7 +9,7 @@
 #include "engine/core/Routine.h"
 #include "game/core/Singleton.h"
 #include "game/data/D2TableMgr.h"
-#include "game/data/LocalAssetMgr.h"
+#include "game/core/LocalAssetMgr.h"
 
 namespace game {
 
@@ -29,6 +29,10 @@ class BaseRefDataMgr : public Singleton<T> {
                 const ParsedTable parsed = D2TableMgr::LoadTable(text, V::FileName());
                 if (D2TableMgr::LoadByTable<V>(V::cacheMap, parsed)) {
                     --pendings;
+                }
+                // A table that others read through core hands its rows over.
+                if constexpr (requires { V::Publish(); }) {
+                    V::Publish();
                 }
             });
     }

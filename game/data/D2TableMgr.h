@@ -14,7 +14,7 @@
 #include "game/data/ParsedTable.h"
 #include "game/data/RefBase.h"
 #include "game/data/RefEnums.h"
-#include "game/data/TextParse.h"
+#include "game/core/TextParse.h"
 
 namespace game {
 

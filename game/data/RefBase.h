@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "game/data/ParsedTable.h"
 #include "game/data/RefEnums.h"
-#include "game/data/TextParse.h"
+#include "game/core/TextParse.h"
 
 namespace game {
 

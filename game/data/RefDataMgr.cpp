@@ -69,7 +69,12 @@ void RefDataMgr::LoadAllNow() {
 }
 
 void RefDataMgr::ClearAll() {
-    ForEachTable([]<class V>() { V::cacheMap.Clear(); });
+    ForEachTable([]<class V>() {
+        V::cacheMap.Clear();
+        if constexpr (requires { V::Publish(); }) {
+            V::Publish();
+        }
+    });
     RefSign::cacheMap.Clear();
     RefTask::cacheMap.Clear();
     pendings = 0;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "game/data/TextParse.h"
+#include "game/core/TextParse.h"
 
 // The kinds named in design-table cells, with their names for tables, saves and logs. These are
 // the game's own enums: the economy, the views and the windows use them too.

@@ -1,6 +1,6 @@
 #include "game/data/RefFloorBuild.h"
 
-#include "game/data/TextParse.h"
+#include "game/core/TextParse.h"
 
 namespace game {
 namespace {

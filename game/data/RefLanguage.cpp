@@ -1,6 +1,6 @@
 #include "game/data/RefLanguage.h"
 
-#include "game/data/TextParse.h"
+#include "game/core/TextParse.h"
 
 namespace game {
 

@@ -19,6 +19,9 @@ class RefUnits : public RefRow<RefUnits, int> {
 
     std::string_view GetFirstKeyName() const override { return "UnitsID"; }
     void LoadByLine(const RowView& value, int lineNumber) override;
+
+    // Hands the rows to the amount formatting (UnitSuffixes), in key order from 0.
+    static void Publish();
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "game/core/LocalSave.h"
 #include "game/core/Send.h"
 #include "game/data/RefBoost.h"
-#include "game/data/TextParse.h"
+#include "game/core/TextParse.h"
 #include "game/economy/BoostMgr.h"
 #include "game/economy/EconomyClock.h"
 

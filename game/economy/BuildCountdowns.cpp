@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/core/LocalSave.h"
-#include "game/data/TextParse.h"
+#include "game/core/TextParse.h"
 #include "game/economy/EconomyClock.h"
 
 namespace game {

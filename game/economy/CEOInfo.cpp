@@ -9,7 +9,7 @@
 #include "game/core/Send.h"
 #include "game/data/RefCEO.h"
 #include "game/data/RefCEOSkill.h"
-#include "game/data/TextParse.h"
+#include "game/core/TextParse.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/PriceFormulas.h"
 

@@ -1,6 +1,6 @@
 #include "game/economy/EconomyClock.h"
 
-#include "game/core/TimeMgr.h"
+#include "game/economy/TimeMgr.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "game/core/LocalSave.h"
 #include "game/core/Send.h"
-#include "game/core/TimeMgr.h"
+#include "game/economy/TimeMgr.h"
 
 namespace game {
 

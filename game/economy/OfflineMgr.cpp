@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/core/LocalSave.h"
 #include "game/core/Send.h"
-#include "game/data/TextParse.h"
+#include "game/core/TextParse.h"
 #include "game/economy/CEOMgr.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/EconomyClock.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "GameHarness.h"
-#include "game/core/GameStateMgr.h"
+#include "game/boot/GameStateMgr.h"
 #include "game/core/LocalSave.h"
 #include "game/core/Send.h"
 

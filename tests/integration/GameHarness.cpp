@@ -7,7 +7,7 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/resources/Resources.h"
-#include "game/core/GameStateMgr.h"
+#include "game/boot/GameStateMgr.h"
 #include "game/core/Singleton.h"
 #include "game/data/RefDataMgr.h"
 

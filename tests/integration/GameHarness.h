@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "game/core/GameSession.h"
+#include "game/boot/GameSession.h"
 #include "support/TempDir.h"
 
 namespace tf::test {

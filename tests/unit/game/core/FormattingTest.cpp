@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -14,19 +15,13 @@
 #include "game/core/Singleton.h"
 #include "game/core/ToolMgr.h"
 #include "game/core/Util.h"
-#include "game/data/RefUnits.h"
+#include "game/core/UnitSuffixes.h"
 
 namespace game {
 namespace {
 
 void SetUnits(std::vector<std::string> suffixes) {
-    RefUnits::cacheMap.Clear();
-    for (std::size_t i = 0; i < suffixes.size(); ++i) {
-        auto row = std::make_unique<RefUnits>();
-        row->UnitsID = static_cast<int>(i);
-        row->Part = suffixes[i];
-        RefUnits::cacheMap.Set(static_cast<int>(i), std::move(row));
-    }
+    UnitSuffixes::Set(std::move(suffixes));
 }
 
 std::string Parsed(const char* text) {
@@ -45,7 +40,7 @@ struct FormatCase {
 class FormattingTest : public ::testing::Test {
   protected:
     void TearDown() override {
-        RefUnits::cacheMap.Clear();
+        UnitSuffixes::Set({});
         ResetAllSingletons();
     }
 };

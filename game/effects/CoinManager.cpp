@@ -1,10 +1,10 @@
-#include "game/core/CoinManager.h"
+#include "game/effects/CoinManager.h"
 
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
-#include "game/core/EffectLinks.h"
-#include "game/core/FlyShowCoinProxyEvent.h"
+#include "game/effects/EffectLinks.h"
+#include "game/effects/FlyShowCoinProxyEvent.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/Send.h"
 

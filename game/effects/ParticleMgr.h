@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/core/MsgValue.h"
-#include "game/core/ParticleType.h"
+#include "game/effects/ParticleType.h"
 #include "game/core/Singleton.h"
 
 namespace tf {

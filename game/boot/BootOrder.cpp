@@ -1,14 +1,14 @@
-#include "game/core/BootOrder.h"
+#include "game/boot/BootOrder.h"
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "game/core/CoinManager.h"
-#include "game/core/GameStateMgr.h"
+#include "game/effects/CoinManager.h"
+#include "game/boot/GameStateMgr.h"
 #include "game/core/ObjectPool.h"
-#include "game/core/ParticleMgr.h"
-#include "game/core/RealTimeCutdown.h"
-#include "game/core/TimeMgr.h"
+#include "game/effects/ParticleMgr.h"
+#include "game/economy/RealTimeCutdown.h"
+#include "game/economy/TimeMgr.h"
 #include "game/data/RefDataMgr.h"
 #include "game/economy/AchievementMgr.h"
 #include "game/economy/BoostMgr.h"

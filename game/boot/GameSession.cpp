@@ -1,4 +1,4 @@
-#include "game/core/GameSession.h"
+#include "game/boot/GameSession.h"
 
 #include <chrono>
 
@@ -6,7 +6,7 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/resources/Resources.h"
-#include "game/core/Launch.h"
+#include "game/boot/Launch.h"
 #include "game/core/LocalSave.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/core/RealTimeCutdown.h"
+#include "game/economy/RealTimeCutdown.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/LocalSave.h"
-#include "game/core/TimeMgr.h"
+#include "game/economy/TimeMgr.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/data/TextParse.h"
+#include "game/core/TextParse.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/core/ActionSchedule.h"
+#include "game/ui/popups/ActionSchedule.h"
 
 #include <algorithm>
 

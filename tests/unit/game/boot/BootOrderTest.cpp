@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/BootOrder.h"
+#include "game/boot/BootOrder.h"
 
 namespace {
 

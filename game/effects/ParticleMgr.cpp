@@ -1,8 +1,8 @@
-#include "game/core/ParticleMgr.h"
+#include "game/effects/ParticleMgr.h"
 
 #include "engine/scene/GameObject.h"
 #include "game/core/ObjectPool.h"
-#include "game/core/RecycleParticle.h"
+#include "game/effects/RecycleParticle.h"
 #include "game/core/Send.h"
 
 namespace game {

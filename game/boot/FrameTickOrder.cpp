@@ -1,7 +1,7 @@
-#include "game/core/BootOrder.h"
+#include "game/boot/BootOrder.h"
 
-#include "game/core/RealTimeCutdown.h"
-#include "game/core/TimeMgr.h"
+#include "game/economy/RealTimeCutdown.h"
+#include "game/economy/TimeMgr.h"
 
 #include "game/economy/BoostMgr.h"
 #include "game/economy/FloorMgr.h"

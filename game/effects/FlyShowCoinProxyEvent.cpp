@@ -1,4 +1,4 @@
-#include "game/core/FlyShowCoinProxyEvent.h"
+#include "game/effects/FlyShowCoinProxyEvent.h"
 
 #include <fmt/format.h>
 
@@ -6,8 +6,8 @@
 
 #include "engine/prefab/ComponentBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/CoinManager.h"
-#include "game/core/EffectLinks.h"
+#include "game/effects/CoinManager.h"
+#include "game/effects/EffectLinks.h"
 
 namespace game {
 

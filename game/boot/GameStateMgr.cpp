@@ -1,7 +1,7 @@
-#include "game/core/GameStateMgr.h"
+#include "game/boot/GameStateMgr.h"
 
 #include "engine/core/Log.h"
-#include "game/core/BootOrder.h"
+#include "game/boot/BootOrder.h"
 
 namespace game {
 

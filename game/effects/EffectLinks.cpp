@@ -1,4 +1,4 @@
-#include "game/core/EffectLinks.h"
+#include "game/effects/EffectLinks.h"
 
 #include <fmt/format.h>
 

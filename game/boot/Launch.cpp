@@ -1,4 +1,4 @@
-#include "game/core/Launch.h"
+#include "game/boot/Launch.h"
 
 #include <fmt/format.h>
 
@@ -7,9 +7,9 @@
 #include <locale>
 
 #include "engine/core/Log.h"
-#include "game/core/BootOrder.h"
+#include "game/boot/BootOrder.h"
 #include "game/core/CoDelegator.h"
-#include "game/core/GameStateMgr.h"
+#include "game/boot/GameStateMgr.h"
 #include "game/core/LocalSave.h"
 #include "game/core/Send.h"
 

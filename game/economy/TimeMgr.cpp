@@ -1,4 +1,4 @@
-#include "game/core/TimeMgr.h"
+#include "game/economy/TimeMgr.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
-#include "game/core/RecycleParticle.h"
+#include "game/effects/RecycleParticle.h"
 
 #include "engine/prefab/ComponentBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/CoDelegator.h"
-#include "game/core/EffectLinks.h"
+#include "game/effects/EffectLinks.h"
 #include "game/core/ObjectPool.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/data/LocalAssetMgr.h"
+#include "game/core/LocalAssetMgr.h"
 
 #include <gtest/gtest.h>
 
