@@ -1,8 +1,16 @@
 #!/usr/bin/env python3
-"""Fails when an #include crosses a layer the wrong way.
+"""Fails when an #include crosses a layer or a game/ folder the wrong way.
 
-app -> platform -> engine and app -> game -> engine: engine includes neither game nor
+Layers: app -> platform -> engine and app -> game -> engine. engine includes neither game nor
 platform; game never includes platform or app; platform never includes game or app.
+
+Inside game/ each folder is a library and may include only the folders below it:
+core at the bottom; data and sdk on core; economy on those; effects, world, ui and minigame on
+the economy (and never on each other); tutorial on all of these; boot on everything.
+game/CMakeLists.txt links the libraries by the same rules. A new folder under game/ has to be
+placed here before anything in it is accepted.
+
+Usage: check_layers.py [ROOT]
 """
 import pathlib
 import re
@@ -13,19 +21,91 @@ FORBIDDEN = {
     "game": ("platform/", "app/"),
     "platform": ("game/", "app/"),
 }
+
+# game/<folder> -> the game/ folders it may include besides itself.
+GAME_FOLDERS = {
+    "core": set(),
+    "data": {"core"},
+    "sdk": {"core"},
+    "economy": {"core", "data", "sdk"},
+    "effects": {"core", "data", "sdk", "economy"},
+    "world": {"core", "data", "sdk", "economy"},
+    "ui": {"core", "data", "sdk", "economy"},
+    "minigame": {"core", "data", "sdk", "economy"},
+    "tutorial": {"core", "data", "sdk", "economy", "effects", "world", "ui", "minigame"},
+    "boot": {"core", "data", "sdk", "economy", "effects", "world", "ui", "minigame", "tutorial"},
+}
+
+# Crossings that exist today and are being taken out; each is (file, included folder). Remove
+# an entry with the include; a listed crossing that no longer exists is reported too.
+KNOWN_CROSSINGS = {
+    ("game/economy/BoostMgr.cpp", "tutorial"),
+    ("game/economy/CurrencyMgr.cpp", "tutorial"),
+    ("game/economy/FloorInfo.cpp", "tutorial"),
+    ("game/economy/StateDump.cpp", "tutorial"),
+    ("game/economy/TipMgr.cpp", "tutorial"),
+    ("game/economy/WorldInfo.cpp", "tutorial"),
+    ("game/economy/WorldMgr.cpp", "tutorial"),
+}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inl")
+
+
+def includes(path: pathlib.Path):
+    for lineno, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+        m = INCLUDE.match(line)
+        if m:
+            yield lineno, m.group(1)
+
+
+def sources(folder: pathlib.Path):
+    return (p for p in sorted(folder.rglob("*")) if p.suffix in SOURCE_SUFFIXES and p.is_file())
+
+
+def check_layers(root: pathlib.Path, errors: list) -> None:
+    for layer, banned in FORBIDDEN.items():
+        for path in sources(root / layer):
+            for lineno, target in includes(path):
+                if target.startswith(banned):
+                    errors.append(f"{path.relative_to(root)}:{lineno}: {layer}/ must not include {target}")
+
+
+def check_game_folders(root: pathlib.Path, errors: list) -> None:
+    game = root / "game"
+    if not game.is_dir():
+        return
+    seen = set()
+    for folder in sorted(p for p in game.iterdir() if p.is_dir()):
+        name = folder.name
+        if name not in GAME_FOLDERS:
+            errors.append(f"game/{name}/: not a known library; add it to GAME_FOLDERS in "
+                          "tools/check_layers.py and to game/CMakeLists.txt")
+            continue
+        allowed = GAME_FOLDERS[name] | {name}
+        for path in sources(folder):
+            rel = path.relative_to(root).as_posix()
+            for lineno, target in includes(path):
+                if not target.startswith("game/"):
+                    continue
+                parts = target.split("/")
+                used = parts[1] if len(parts) > 2 else ""
+                if used in allowed:
+                    continue
+                if (rel, used) in KNOWN_CROSSINGS:
+                    seen.add((rel, used))
+                    continue
+                errors.append(f"{rel}:{lineno}: game/{name}/ must not include {target} "
+                              f"(it may use {', '.join(sorted(GAME_FOLDERS[name])) or 'nothing else in game/'})")
+    for rel, used in sorted(KNOWN_CROSSINGS - seen):
+        if (root / rel).exists():
+            errors.append(f"{rel}: no longer includes game/{used}/; remove it from KNOWN_CROSSINGS")
 
 
 def main(root: pathlib.Path) -> int:
-    errors = []
-    for layer, banned in FORBIDDEN.items():
-        for path in sorted((root / layer).rglob("*")):
-            if path.suffix not in (".h", ".hpp", ".cpp", ".inl"):
-                continue
-            for lineno, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
-                m = INCLUDE.match(line)
-                if m and m.group(1).startswith(banned):
-                    errors.append(f"{path.relative_to(root)}:{lineno}: {layer}/ must not include {m.group(1)}")
+    errors: list = []
+    check_layers(root, errors)
+    check_game_folders(root, errors)
     for e in errors:
         print(e)
     print(f"layer check: {len(errors)} crossing include(s)")
