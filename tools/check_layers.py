@@ -42,7 +42,7 @@ KNOWN_CROSSINGS = {
     ("game/economy/BoostMgr.cpp", "tutorial"),
     ("game/economy/CurrencyMgr.cpp", "tutorial"),
     ("game/economy/FloorInfo.cpp", "tutorial"),
-    ("game/economy/StateDump.cpp", "tutorial"),
+    ("game/economy/EconomyStateDump.cpp", "tutorial"),
     ("game/economy/TipMgr.cpp", "tutorial"),
     ("game/economy/WorldInfo.cpp", "tutorial"),
     ("game/economy/WorldMgr.cpp", "tutorial"),

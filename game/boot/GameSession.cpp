@@ -7,6 +7,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/resources/Resources.h"
 #include "game/boot/Launch.h"
+#include "game/boot/PartWiring.h"
 #include "game/core/LocalSave.h"
 
 namespace game {
@@ -22,11 +23,13 @@ GameSession::GameSession(const LaunchOptions& options) {
     tf::PrefabLibrary::Instance().SetSource([](std::string_view path) {
         return tf::Resources::LoadJson(path, tf::MissingResource::Quiet);
     });
+    boot::WireParts();
     Launch::Instance();
 }
 
 GameSession::~GameSession() {
     engine_.reset();
+    boot::UnwireParts();
     LaunchOptions::SetCurrent({});
 }
 

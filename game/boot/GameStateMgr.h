@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/GameState.h"
 #include "game/boot/IStateWindows.h"
+#include "game/core/GameState.h"
 #include "game/core/Singleton.h"
 
 namespace game {

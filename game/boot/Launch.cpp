@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "game/boot/BootOrder.h"
-#include "game/core/CoDelegator.h"
 #include "game/boot/GameStateMgr.h"
+#include "game/core/CoDelegator.h"
 #include "game/core/LocalSave.h"
 #include "game/core/Send.h"
 

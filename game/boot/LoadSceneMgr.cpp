@@ -1,8 +1,8 @@
 #include "game/boot/LoadSceneMgr.h"
 
 #include "engine/prefab/Prefab.h"
-#include "game/core/CoDelegator.h"
 #include "game/boot/GameStateMgr.h"
+#include "game/core/CoDelegator.h"
 #include "game/core/Send.h"
 
 namespace game {

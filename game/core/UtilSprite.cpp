@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "game/core/Util.h"
 #include "game/core/LocalAssetMgr.h"
+#include "game/core/Util.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "game/core/LocalAssetMgr.h"
 #include "game/core/Singleton.h"
 #include "game/data/D2TableMgr.h"
-#include "game/core/LocalAssetMgr.h"
 
 namespace game {
 

@@ -10,11 +10,11 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "game/core/TextParse.h"
 #include "game/data/OrderedMap.h"
 #include "game/data/ParsedTable.h"
 #include "game/data/RefBase.h"
 #include "game/data/RefEnums.h"
-#include "game/core/TextParse.h"
 
 namespace game {
 

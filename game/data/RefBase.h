@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/core/TextParse.h"
 #include "game/data/ParsedTable.h"
 #include "game/data/RefEnums.h"
-#include "game/core/TextParse.h"
 
 namespace game {
 

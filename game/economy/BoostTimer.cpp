@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "game/core/LocalSave.h"
 #include "game/core/Send.h"
-#include "game/data/RefBoost.h"
 #include "game/core/TextParse.h"
+#include "game/data/RefBoost.h"
 #include "game/economy/BoostMgr.h"
 #include "game/economy/EconomyClock.h"
 

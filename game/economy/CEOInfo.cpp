@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "game/core/LocalSave.h"
 #include "game/core/Send.h"
+#include "game/core/TextParse.h"
 #include "game/data/RefCEO.h"
 #include "game/data/RefCEOSkill.h"
-#include "game/core/TextParse.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/PriceFormulas.h"
 

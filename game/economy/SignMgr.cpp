@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/core/LocalSave.h"
-#include "game/data/RefEnums.h"
 #include "game/core/TextParse.h"
+#include "game/data/RefEnums.h"
 #include "game/economy/EconomyClock.h"
 
 namespace game {

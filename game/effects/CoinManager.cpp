@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
-#include "game/effects/EffectLinks.h"
-#include "game/effects/FlyShowCoinProxyEvent.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/Send.h"
+#include "game/effects/EffectLinks.h"
+#include "game/effects/FlyShowCoinProxyEvent.h"
 
 namespace game {
 

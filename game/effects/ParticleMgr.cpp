@@ -2,8 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/core/ObjectPool.h"
-#include "game/effects/RecycleParticle.h"
 #include "game/core/Send.h"
+#include "game/effects/RecycleParticle.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <glm/vec3.hpp>
 
 #include "game/core/MsgValue.h"
-#include "game/effects/ParticleType.h"
 #include "game/core/Singleton.h"
+#include "game/effects/ParticleType.h"
 
 namespace tf {
 class GameObject;

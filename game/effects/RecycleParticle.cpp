@@ -3,8 +3,8 @@
 #include "engine/prefab/ComponentBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/CoDelegator.h"
-#include "game/effects/EffectLinks.h"
 #include "game/core/ObjectPool.h"
+#include "game/effects/EffectLinks.h"
 
 namespace game {
 

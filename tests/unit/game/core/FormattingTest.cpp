@@ -14,8 +14,8 @@
 #include "game/core/LaunchOptions.h"
 #include "game/core/Singleton.h"
 #include "game/core/ToolMgr.h"
-#include "game/core/Util.h"
 #include "game/core/UnitSuffixes.h"
+#include "game/core/Util.h"
 
 namespace game {
 namespace {

@@ -15,14 +15,14 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
-#include "game/effects/CoinManager.h"
-#include "game/effects/EffectLinks.h"
-#include "game/effects/FlyShowCoinProxyEvent.h"
 #include "game/core/ObjectPool.h"
-#include "game/effects/ParticleMgr.h"
 #include "game/core/Send.h"
 #include "game/core/Singleton.h"
 #include "game/core/Vector3Helper.h"
+#include "game/effects/CoinManager.h"
+#include "game/effects/EffectLinks.h"
+#include "game/effects/FlyShowCoinProxyEvent.h"
+#include "game/effects/ParticleMgr.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -7,16 +7,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/ui/popups/ActionSchedule.h"
 #include "game/core/DateTime.h"
 #include "game/core/FakeClock.h"
 #include "game/core/LocalSave.h"
-#include "game/economy/RealTimeCutdown.h"
 #include "game/core/Send.h"
 #include "game/core/Singleton.h"
 #include "game/core/TimeDelayCtrl.h"
-#include "game/economy/TimeMgr.h"
 #include "game/data/RefEnums.h"
+#include "game/economy/RealTimeCutdown.h"
+#include "game/economy/TimeMgr.h"
+#include "game/ui/popups/ActionSchedule.h"
 
 namespace game {
 namespace {

@@ -8,11 +8,11 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/scene/GameObject.h"
-#include "game/effects/EffectLinks.h"
 #include "game/core/ObjectPool.h"
-#include "game/effects/ParticleMgr.h"
 #include "game/core/Send.h"
 #include "game/core/Singleton.h"
+#include "game/effects/EffectLinks.h"
+#include "game/effects/ParticleMgr.h"
 
 namespace {
 

@@ -1,11 +1,8 @@
-#include "game/economy/StateDump.h"
-
-#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 
-#include "engine/core/Log.h"
+#include "game/core/StateDump.h"
 #include "game/data/RefAchievement.h"
 #include "game/data/RefCEO.h"
 #include "game/data/RefUpgrade.h"
@@ -131,14 +128,15 @@ nlohmann::json Achievements() {
     }
     return list;
 }
-}  // namespace
 
-nlohmann::json StateDump::Build() {
+// The economy's members of the state dump; `"economy": null` until the economy has started.
+void WriteEconomy(nlohmann::json& document) {
     if (!WorldMgr::Exists() || !FloorMgr::Exists()) {
-        return {{"economy", nullptr}};
+        document["economy"] = nullptr;
+        return;
     }
     const auto& currency = CurrencyMgr::Instance();
-    return {
+    document.update(nlohmann::json{
         {"gold", Amount(currency.Gold())},
         {"diamonds", Amount(currency.Diamond())},
         {"currentWorld", WorldMgr::Instance().CurrentWorldID()},
@@ -153,17 +151,11 @@ nlohmann::json StateDump::Build() {
         {"hireCount", CEOMgr::Instance().HireCount()},
         {"missions", Missions()},
         {"achievements", Achievements()},
-    };
+    });
 }
 
-bool StateDump::Write(const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::trunc);
-    if (!out) {
-        tf::LogError(fmt::format("State dump: cannot write {}", file.string()));
-        return false;
-    }
-    out << Build().dump(2) << '\n';
-    return static_cast<bool>(out);
-}
+[[maybe_unused]] const bool kEconomySection = StateDump::Register("economy", &WriteEconomy);
+
+}  // namespace
 
 }  // namespace game

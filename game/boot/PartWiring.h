@@ -1,0 +1,17 @@
+#pragma once
+
+namespace game::boot {
+
+// Connects the parts that must not include each other (world and ui, the economy and what
+// shows it) for one session. The game and the test harness both start through GameSession,
+// which calls these, so tests run with the wiring the game runs.
+//
+// A part that needs a service from a part beside it (open a window, spawn an effect, move the
+// camera) declares a narrow interface in its own folder or below; its row here hands it the
+// implementation. The window framework plugs into the state machine here too:
+// GameStateMgr::SetWindows gets the window manager behind an IStateWindows.
+void WireParts();
+// Puts every link back, so the next session (or test) starts from the defaults.
+void UnwireParts();
+
+}  // namespace game::boot
