@@ -36,18 +36,6 @@ GAME_FOLDERS = {
     "boot": {"core", "data", "sdk", "economy", "effects", "world", "ui", "minigame", "tutorial"},
 }
 
-# Crossings that exist today and are being taken out; each is (file, included folder). Remove
-# an entry with the include; a listed crossing that no longer exists is reported too.
-KNOWN_CROSSINGS = {
-    ("game/economy/BoostMgr.cpp", "tutorial"),
-    ("game/economy/CurrencyMgr.cpp", "tutorial"),
-    ("game/economy/FloorInfo.cpp", "tutorial"),
-    ("game/economy/EconomyStateDump.cpp", "tutorial"),
-    ("game/economy/TipMgr.cpp", "tutorial"),
-    ("game/economy/WorldInfo.cpp", "tutorial"),
-    ("game/economy/WorldMgr.cpp", "tutorial"),
-}
-
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inl")
 
@@ -75,7 +63,6 @@ def check_game_folders(root: pathlib.Path, errors: list) -> None:
     game = root / "game"
     if not game.is_dir():
         return
-    seen = set()
     for folder in sorted(p for p in game.iterdir() if p.is_dir()):
         name = folder.name
         if name not in GAME_FOLDERS:
@@ -92,14 +79,8 @@ def check_game_folders(root: pathlib.Path, errors: list) -> None:
                 used = parts[1] if len(parts) > 2 else ""
                 if used in allowed:
                     continue
-                if (rel, used) in KNOWN_CROSSINGS:
-                    seen.add((rel, used))
-                    continue
                 errors.append(f"{rel}:{lineno}: game/{name}/ must not include {target} "
                               f"(it may use {', '.join(sorted(GAME_FOLDERS[name])) or 'nothing else in game/'})")
-    for rel, used in sorted(KNOWN_CROSSINGS - seen):
-        if (root / rel).exists():
-            errors.append(f"{rel}: no longer includes game/{used}/; remove it from KNOWN_CROSSINGS")
 
 
 def main(root: pathlib.Path) -> int:

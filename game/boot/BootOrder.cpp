@@ -26,11 +26,11 @@
 #include "game/economy/TaskMgr.h"
 #include "game/economy/TimeMgr.h"
 #include "game/economy/TipMgr.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/economy/UpgradeMgr.h"
 #include "game/economy/WorldMgr.h"
 #include "game/effects/CoinManager.h"
 #include "game/effects/ParticleMgr.h"
-#include "game/tutorial/TutorialMgr.h"
 
 // Start-up order of the managers. Add a manager with one row, at its place in this order:
 //   LanguageMgr, TimeMgr, ObjectPool, RealTimeCutdown, ResetWorldMgr, ParticleMgr, TutorialMgr,

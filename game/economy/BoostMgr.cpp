@@ -5,7 +5,7 @@
 #include "game/data/RefBoost.h"
 #include "game/economy/BoostInfo.h"
 #include "game/economy/BoostTimer.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/economy/TutorialMgr.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/data/RefEnums.h"
 #include "game/economy/FloorInfo.h"
 #include "game/economy/FloorMgr.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/economy/TutorialMgr.h"
 
 namespace game {
 

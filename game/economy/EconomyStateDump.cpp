@@ -17,11 +17,11 @@
 #include "game/economy/MissionInfo.h"
 #include "game/economy/MissionMgr.h"
 #include "game/economy/ResetWorldMgr.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/economy/UpgradeInfo.h"
 #include "game/economy/UpgradeMgr.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldMgr.h"
-#include "game/tutorial/TutorialMgr.h"
 
 namespace game {
 

@@ -16,11 +16,11 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FloorMgr.h"
 #include "game/economy/PriceFormulas.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/economy/UpgradeMgr.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldMgr.h"
 #include "game/sdk/Analytics.h"
-#include "game/tutorial/TutorialMgr.h"
 
 namespace game {
 

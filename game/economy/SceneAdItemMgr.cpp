@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/core/Send.h"
 #include "game/economy/ScenenAdType.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/economy/TutorialMgr.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "game/economy/FloorInfo.h"
 #include "game/economy/FloorMgr.h"
 #include "game/economy/PriceFormulas.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/sdk/Analytics.h"
-#include "game/tutorial/TutorialMgr.h"
 
 namespace game {
 

@@ -11,9 +11,9 @@
 #include "game/economy/FloorInfo.h"
 #include "game/economy/FloorMgr.h"
 #include "game/economy/OfflineMgr.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/economy/UpgradeMgr.h"
 #include "game/economy/WorldInfo.h"
-#include "game/tutorial/TutorialMgr.h"
 
 namespace game {
 

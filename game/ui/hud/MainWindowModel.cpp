@@ -9,9 +9,9 @@
 #include "game/economy/FloorMgr.h"
 #include "game/economy/MissionMgr.h"
 #include "game/economy/ResetWorldMgr.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldMgr.h"
-#include "game/tutorial/TutorialMgr.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/core/ToolMgr.h"
 #include "game/economy/CurrencyMgr.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/economy/TutorialMgr.h"
 
 namespace game {
 

@@ -15,8 +15,8 @@
 #include "game/core/ObjectPool.h"
 #include "game/core/Send.h"
 #include "game/core/ToolMgr.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/economy/WorldMgr.h"
-#include "game/tutorial/TutorialMgr.h"
 #include "game/world/river/WaterWoodProxy.h"
 #include "game/world/river/WoodManager.h"
 

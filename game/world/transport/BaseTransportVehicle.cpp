@@ -10,8 +10,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/Send.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/economy/WorldInfo.h"
-#include "game/tutorial/TutorialMgr.h"
 #include "game/world/transport/ILoadStation.h"
 #include "game/world/transport/TransportLinks.h"
 

@@ -12,8 +12,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/Send.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/economy/WorldMgr.h"
-#include "game/tutorial/TutorialMgr.h"
 #include "game/world/transport/LogFlight.h"
 #include "game/world/transport/TransportLinks.h"
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "game/core/ToolMgr.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldMgr.h"
-#include "game/tutorial/TutorialMgr.h"
 
 namespace game {
 

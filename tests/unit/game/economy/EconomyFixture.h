@@ -23,9 +23,9 @@
 #include "game/economy/SpinMgr.h"
 #include "game/economy/TaskMgr.h"
 #include "game/economy/TipMgr.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/economy/UpgradeMgr.h"
 #include "game/economy/WorldMgr.h"
-#include "game/tutorial/TutorialMgr.h"
 #include "support/TempDir.h"
 
 namespace economy_test {

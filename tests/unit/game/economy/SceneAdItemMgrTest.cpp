@@ -3,7 +3,7 @@
 #include "game/economy/SceneAdItem.h"
 #include "game/economy/SceneAdItemMgr.h"
 #include "game/economy/ScenenAdType.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/economy/TutorialMgr.h"
 #include "tests/unit/game/economy/EconomyFixture.h"
 #include "tests/unit/game/ui/MsgRecorder.h"
 

@@ -1,4 +1,4 @@
-#include "game/tutorial/TutorialMgr.h"
+#include "game/economy/TutorialMgr.h"
 
 #include <fmt/format.h>
 

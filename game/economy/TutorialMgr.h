@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/core/Singleton.h"
-#include "game/tutorial/TutorialType.h"
+#include "game/economy/TutorialType.h"
 
 namespace game {
 
