@@ -99,6 +99,10 @@ bool SdlWindow::Minimized() const {
 }
 
 void SdlWindow::Swap() {
+    // SDL's offscreen driver swaps a pbuffer, which submits nothing: without a flush the
+    // driver queues every frame's commands and memory grows by most of a megabyte a frame.
+    // On a real display the swap flushes anyway, so this costs nothing there.
+    glFlush();
     SDL_GL_SwapWindow(window_);
 }
 
