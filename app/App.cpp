@@ -106,8 +106,9 @@ int App::Run() {
 }
 
 void App::Loop(AppRun& run, ScriptRunner* script) {
-    FrameClock clock(options_.fixedDt, backend_->PacesFrames());
+    FrameClock clock(options_.fixedDt);
     BackendEvents events;
+    bool displayPaced = false;
     for (std::int64_t frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
         events = {};
         backend_->PollEvents(events);
@@ -117,7 +118,7 @@ void App::Loop(AppRun& run, ScriptRunner* script) {
         if (events.quitRequested || g_stopSignal != 0) {
             break;
         }
-        const double dt = clock.Next();
+        const double dt = clock.Next(displayPaced);
         if (script != nullptr) {
             script->BeforeFrame(dt);
             // Without a frame count, a scripted run ends with its script.
@@ -126,6 +127,6 @@ void App::Loop(AppRun& run, ScriptRunner* script) {
             }
         }
         run.Step(dt);
-        backend_->Present();
+        displayPaced = backend_->Present();
     }
 }

@@ -23,10 +23,10 @@ class Backend {
     // Returns false when the backend cannot start (the app exits with an error).
     virtual bool Start(const AppOptions& options) = 0;
     virtual void PollEvents(BackendEvents& events) = 0;
-    // Draws the finished frame (after the engine's step).
-    virtual void Present() = 0;
-    // Whether Present waits for the display, so the app need not pace frames itself.
-    virtual bool PacesFrames() const = 0;
+    // Shows the finished frame (after the engine's step), unless nothing on screen changed.
+    // Returns whether the frame was shown and its swap waited for the display (vsync), so
+    // the app need not pace that frame itself.
+    virtual bool Present() = 0;
     // Writes the last presented frame as a PNG; false when there is nothing to capture.
     virtual bool Screenshot(const std::filesystem::path& file) = 0;
     virtual void Stop() = 0;

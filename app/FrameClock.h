@@ -3,20 +3,29 @@
 #include <chrono>
 #include <thread>
 
-// The time each frame advances: the fixed step when one is given (repeatable runs), else the
-// wall time since the last frame, sleeping to 60 frames per second when the backend does not
-// wait for the display itself.
+#include "engine/core/FrameRate.h"
+
+// The time each frame advances: the fixed step when one is given (repeatable runs, as fast as
+// possible), else the wall time since the last frame. Real-time frames are paced to the
+// target frame rate: a frame the display did not pace (nothing drawn because nothing changed,
+// no vsync, a hidden window, headless) sleeps out the rest of its period.
 class FrameClock {
   public:
-    FrameClock(double fixedDt, bool backendPaces)
-        : fixedDt_(fixedDt), backendPaces_(backendPaces) {}
+    explicit FrameClock(double fixedDt) : fixedDt_(fixedDt) {}
 
-    double Next() {
+    // `displayPaced`: the last frame was shown and its swap waited for the display.
+    double Next(bool displayPaced) {
         if (fixedDt_ > 0.0) {
             return fixedDt_;
         }
-        if (!backendPaces_) {
-            std::this_thread::sleep_until(last_ + kFramePeriod);
+        const int rate = tf::FrameRate::Target();
+        if (!displayPaced || rate < tf::FrameRate::kDefault) {
+            const auto period = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(1.0 / rate));
+            // After a swap that waited for the display, wake a little early: the next swap
+            // waits for the display again, and a late wake-up would miss that refresh.
+            const auto margin = displayPaced ? kSwapMargin : Clock::duration::zero();
+            std::this_thread::sleep_until(last_ + period - margin);
         }
         const auto now = Clock::now();
         const double dt = std::chrono::duration<double>(now - last_).count();
@@ -26,8 +35,7 @@ class FrameClock {
 
   private:
     using Clock = std::chrono::steady_clock;
-    static constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+    static constexpr auto kSwapMargin = std::chrono::milliseconds(4);
     double fixedDt_;
-    bool backendPaces_;
     Clock::time_point last_ = Clock::now();
 };

@@ -5,9 +5,11 @@
 #include <exception>
 
 #include "app/AppOptions.h"
+#include "engine/core/FrameRate.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootOrder.h"
 #include "game/core/LaunchOptions.h"
+#include "game/core/LocalSave.h"
 
 namespace {
 
@@ -28,6 +30,11 @@ GameRun::GameRun(const AppOptions& options)
 
 void GameRun::Step(double seconds) {
     session_.Step(seconds);
+    // Read every frame (one lookup), so the settings switch takes effect the moment it is
+    // stored, whoever stores it.
+    tf::FrameRate::SetTarget(game::LocalSave::GetBool(kBatterySaverKey)
+                                 ? tf::FrameRate::kBatterySaver
+                                 : tf::FrameRate::kDefault);
 }
 
 void GameRun::OnLifecycle(const BackendEvents::Lifecycle& event) {

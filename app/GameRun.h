@@ -11,6 +11,9 @@ struct AppOptions;
 // the quit save point.
 class GameRun : public AppRun {
   public:
+    // The player's battery-saver switch (1: real-time frames capped at 30 a second).
+    static constexpr const char* kBatterySaverKey = "BatterySaver";
+
     explicit GameRun(const AppOptions& options);
     void Step(double seconds) override;
     void OnLifecycle(const BackendEvents::Lifecycle& event) override;

@@ -7,8 +7,7 @@ class NullBackend : public Backend {
   public:
     bool Start(const AppOptions&) override { return true; }
     void PollEvents(BackendEvents&) override {}
-    void Present() override {}
-    bool PacesFrames() const override { return false; }
+    bool Present() override { return false; }
     bool Screenshot(const std::filesystem::path&) override { return false; }
     void Stop() override {}
 };

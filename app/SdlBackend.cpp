@@ -24,14 +24,9 @@ void SdlBackend::PollEvents(BackendEvents& events) {
     pending_ = {};
 }
 
-void SdlBackend::Present() {
-    if (tf::Scene* scene = tf::Scene::Current()) {
-        window_->Present(*scene);
-    }
-}
-
-bool SdlBackend::PacesFrames() const {
-    return window_->PacesFrames();
+bool SdlBackend::Present() {
+    tf::Scene* scene = tf::Scene::Current();
+    return scene != nullptr && window_->Present(*scene) && window_->PacesFrames();
 }
 
 bool SdlBackend::Screenshot(const std::filesystem::path& file) {

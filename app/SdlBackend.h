@@ -11,8 +11,7 @@ class SdlBackend : public Backend {
   public:
     bool Start(const AppOptions& options) override;
     void PollEvents(BackendEvents& events) override;
-    void Present() override;
-    bool PacesFrames() const override;
+    bool Present() override;
     bool Screenshot(const std::filesystem::path& file) override;
     void Stop() override;
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/audio/MixerAudioService.h"
+#include "platform/render/FrameSignature.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/TextStack.h"
 #include "platform/render/UiRenderer.h"
@@ -67,17 +68,31 @@ void WindowBackend::Draw(Scene& scene) {
     ui_->Render(size, camera.projection * camera.view);
 }
 
-void WindowBackend::Present(Scene& scene) {
+bool WindowBackend::Present(Scene& scene) {
     if (window_->Minimized()) {
-        return;  // nothing to show; Poll waits for events meanwhile
+        return false;  // nothing to show; Poll waits for events meanwhile
     }
-    Draw(scene);
+    const glm::ivec2 size = window_->DrawableSize();
+    const RenderCamera camera = Camera(scene);
+    const glm::mat4 viewProj = camera.projection * camera.view;
+    FrameSignature signature;
+    signature.Add(world_->Prepare(scene, camera, size, Time::time()));
+    signature.Add(ui_->Prepare(size, viewProj));
+    const bool redraw = events_->TakeRedrawRequest();
+    if (!redraw && !pendingShot_ && lastShown_ == signature.value()) {
+        ++framesUnchanged_;
+        return false;
+    }
+    world_->Draw(camera, size);
+    ui_->Draw(size, viewProj);
     if (pendingShot_) {
-        const glm::ivec2 size = window_->DrawableSize();
         WritePng(*pendingShot_, ReadFramebuffer(size), size);
         pendingShot_.reset();
     }
     window_->Swap();
+    lastShown_ = signature.value();
+    ++framesDrawn_;
+    return true;
 }
 
 bool WindowBackend::Screenshot(Scene& scene, const std::filesystem::path& file) {

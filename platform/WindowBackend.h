@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -38,8 +39,11 @@ class WindowBackend {
     WindowBackend& operator=(const WindowBackend&) = delete;
 
     void Poll();
-    // Draws the scene and shows it; a requested screenshot is taken of this frame.
-    void Present(Scene& scene);
+    // Draws the scene and shows it; a requested screenshot is taken of this frame. Nothing is
+    // drawn while the window is hidden, nor when the frame would show exactly what the screen
+    // already shows (the same fingerprint as the last frame drawn): a still screen costs
+    // nothing. Returns whether a frame was shown.
+    bool Present(Scene& scene);
     void RequestScreenshot(std::filesystem::path file) { pendingShot_ = std::move(file); }
     // Draws the scene again (unchanged since the last frame) and writes it as a PNG.
     bool Screenshot(Scene& scene, const std::filesystem::path& file);
@@ -49,6 +53,9 @@ class WindowBackend {
     bool PacesFrames() const;
     const RenderStats& stats() const { return world_->stats(); }
     int drawCalls() const;
+    // Frames shown, and frames skipped because nothing on screen changed.
+    std::int64_t framesDrawn() const { return framesDrawn_; }
+    std::int64_t framesUnchanged() const { return framesUnchanged_; }
 
   private:
     WindowBackend() = default;
@@ -63,6 +70,9 @@ class WindowBackend {
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<MixerAudioService> audio_;
     std::optional<std::filesystem::path> pendingShot_;
+    std::optional<std::uint64_t> lastShown_;  // fingerprint of the frame on screen
+    std::int64_t framesDrawn_ = 0;
+    std::int64_t framesUnchanged_ = 0;
 };
 
 }  // namespace tf::platform

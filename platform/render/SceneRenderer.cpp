@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
@@ -15,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "platform/render/FrameSignature.h"
 #include "platform/render/WorldShaders.h"
 
 namespace tf::platform {
@@ -523,6 +525,62 @@ void SceneRenderer::DrawTransparent() {
 
 void SceneRenderer::Render(Scene& scene, const RenderCamera& camera, glm::ivec2 viewport,
                            double time) {
+    Prepare(scene, camera, viewport, time);
+    Draw(camera, viewport);
+}
+
+std::uint64_t SceneRenderer::Signature(const RenderCamera& camera, glm::ivec2 viewport) const {
+    FrameSignature sig;
+    sig.Add(viewport);
+    sig.Add(camera.projection);
+    sig.Add(camera.view);
+    sig.Add(lightDir_);
+    sig.Add(lightColor_);
+    const RenderSettings& r = *settings_;
+    for (const glm::vec4& c : {r.clearColor, r.ambientSky, r.ambientGround, r.fogColor}) {
+        sig.Add(c);
+    }
+    for (const float f :
+         {r.ambientIntensity, r.fogStart, r.fogEnd, r.groundHeight, r.shadowStrength}) {
+        sig.Add(f);
+    }
+    for (const Batch& b : batches_) {
+        sig.Add(b.mesh);
+        sig.Add(b.texture);
+        sig.AddSpan(std::span<const InstanceData>(b.instances));
+    }
+    sig.AddSpan(std::span<const InstanceData>(blobs_));
+    for (const Transparent& t : transparent_) {
+        sig.Add(t.mesh);
+        sig.Add(t.texture);
+        sig.Add(t.data);
+    }
+    for (const ParticleBatch& b : particleBatches_) {
+        sig.Add(b.texture);
+        sig.Add(b.additive);
+        sig.AddSpan(std::span<const InstanceData>(b.instances));
+    }
+    // Ribbons are drawn from their live transform, material and the scroll time.
+    for (const RibbonRenderer* ribbon : ribbonOrder_) {
+        const Ribbon& entry = ribbons_.at(ribbon);
+        InstanceData d;
+        Fill(d, ribbon->gameObject().transform().localToWorldMatrix(), ribbon->material.color,
+             ribbon->material, time_);
+        sig.Add(ribbon);
+        sig.Add(entry.version);
+        sig.Add(d);
+        sig.Add(textures_.Get(ribbon->material.texture).id);
+    }
+    // Trails are rebuilt every frame from points that move: a frame with one is never still.
+    sig.Add(trails_.size());
+    if (!trails_.empty()) {
+        sig.Add(time_);
+    }
+    return sig.value();
+}
+
+std::uint64_t SceneRenderer::Prepare(Scene& scene, const RenderCamera& camera, glm::ivec2 viewport,
+                                     double time) {
     const auto start = std::chrono::steady_clock::now();
     stats_ = {};
     time_ = time;
@@ -574,9 +632,13 @@ void SceneRenderer::Render(Scene& scene, const RenderCamera& camera, glm::ivec2 
     for (auto it = ribbons_.begin(); it != ribbons_.end();) {
         it = it->second.seen ? std::next(it) : ribbons_.erase(it);
     }
+    const std::uint64_t signature = Signature(camera, viewport);
     stats_.prepareMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return signature;
+}
 
+void SceneRenderer::Draw(const RenderCamera& camera, glm::ivec2 viewport) {
     Upload();
     glViewport(0, 0, viewport.x, viewport.y);
     const glm::vec4 clear = settings_->clearColor;

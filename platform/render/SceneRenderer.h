@@ -48,8 +48,14 @@ class SceneRenderer {
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Clears the viewport with the scene's background and draws the world. `time` scrolls
-    // textures (seconds of game time).
+    // textures (seconds of game time). The same as Prepare, then Draw.
     void Render(Scene& scene, const RenderCamera& camera, glm::ivec2 viewport, double time);
+    // Walks the scene and collects the frame without drawing it; returns the frame's
+    // fingerprint (FrameSignature): equal fingerprints draw equal pictures.
+    std::uint64_t Prepare(Scene& scene, const RenderCamera& camera, glm::ivec2 viewport,
+                          double time);
+    // Draws what the last Prepare collected.
+    void Draw(const RenderCamera& camera, glm::ivec2 viewport);
     const RenderStats& stats() const { return stats_; }
 
   private:
@@ -105,6 +111,7 @@ class SceneRenderer {
     void DrawBlobs();
     void DrawTransparent();
     bool Visible(const glm::vec3& centre, float radius) const;
+    std::uint64_t Signature(const RenderCamera& camera, glm::ivec2 viewport) const;
 
     TextureCache& textures_;
     GlProgram world_;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <span>
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "platform/render/FrameSignature.h"
 #include "platform/render/UiShaders.h"
 
 namespace tf::platform {
@@ -290,12 +292,39 @@ void UiRenderer::UploadGlyphs() {
 }
 
 void UiRenderer::Render(glm::ivec2 viewport, const glm::mat4& worldViewProj) {
-    drawCalls_ = 0;
+    Prepare(viewport, worldViewProj);
+    Draw(viewport, worldViewProj);
+}
+
+std::uint64_t UiRenderer::Prepare(glm::ivec2 viewport, const glm::mat4& worldViewProj) {
     const std::uint64_t epoch = glyphs_ != nullptr ? glyphs_->Epoch() : 0;
     BuildAll();
     if (glyphs_ != nullptr && glyphs_->Epoch() != epoch) {
         BuildAll();  // the atlas was rebuilt meanwhile: earlier glyph coordinates are stale
     }
+    FrameSignature sig;
+    sig.Add(viewport);
+    sig.AddSpan(std::span<const Vertex>(vertices_));
+    bool world = false;
+    for (const Range& r : ranges_) {
+        sig.Add(r.first);
+        sig.Add(r.count);
+        sig.Add(r.sprites);
+        world = world || r.world;
+        sig.Add(r.world);
+    }
+    if (world) {
+        sig.Add(worldViewProj);
+    }
+    if (glyphs_ != nullptr) {
+        sig.Add(glyphs_->Epoch());
+        sig.Add(glyphs_->Generation());
+    }
+    return sig.value();
+}
+
+void UiRenderer::Draw(glm::ivec2 viewport, const glm::mat4& worldViewProj) {
+    drawCalls_ = 0;
     UploadGlyphs();
     if (vertices_.empty() || !program_.valid()) {
         return;

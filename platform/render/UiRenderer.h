@@ -34,8 +34,13 @@ class UiRenderer {
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    // Draws every active canvas of the current scene.
+    // Draws every active canvas of the current scene: Prepare, then Draw.
     void Render(glm::ivec2 viewport, const glm::mat4& worldViewProj);
+    // Builds the canvases' geometry without drawing it; returns the frame's fingerprint
+    // (FrameSignature): equal fingerprints draw equal pictures.
+    std::uint64_t Prepare(glm::ivec2 viewport, const glm::mat4& worldViewProj);
+    // Draws what the last Prepare built.
+    void Draw(glm::ivec2 viewport, const glm::mat4& worldViewProj);
     int drawCalls() const { return drawCalls_; }
 
   private:

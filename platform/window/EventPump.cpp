@@ -75,6 +75,7 @@ void EventPump::Handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_HIDDEN: {
+                    redraw_ = true;
                     const bool paused = e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                                         e.window.event == SDL_WINDOWEVENT_HIDDEN;
                     if (paused != paused_) {
@@ -87,6 +88,10 @@ void EventPump::Handle(const SDL_Event& e) {
                 }
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     Input::SetScreenSize(glm::vec2(window_.DrawableSize()));
+                    redraw_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    redraw_ = true;
                     break;
                 default:
                     break;

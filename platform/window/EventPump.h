@@ -27,6 +27,13 @@ class EventPump {
     // `idleWaitMs` for the next one instead of spinning.
     void Poll(int idleWaitMs = 100);
     void Handle(const SDL_Event& e);
+    // Whether the window system asked for the picture again (uncovered, shown, restored)
+    // since the last call: a frame must then be drawn even if nothing in it changed.
+    bool TakeRedrawRequest() {
+        const bool asked = redraw_;
+        redraw_ = false;
+        return asked;
+    }
 
   private:
     glm::vec2 FromWindow(int x, int y) const;
@@ -39,6 +46,7 @@ class EventPump {
     std::array<bool, 10> fingerUsed_{};
     bool mouseDown_ = false;
     bool paused_ = false;
+    bool redraw_ = true;
 };
 
 }  // namespace tf::platform
