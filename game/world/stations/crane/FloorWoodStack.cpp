@@ -28,6 +28,12 @@ FloorWoodStack::FloorWoodStack(tf::GameObject* itemGo) : ItemGo_(itemGo) {
     }
 }
 
+FloorWoodStack::~FloorWoodStack() {
+    if (pulse_.IsActive()) {
+        pulse_.Kill();
+    }
+}
+
 std::string FloorWoodStack::SaveKey() const {
     return fmt::format("{0}_{1}_{2}", SaveWoodCountName, floorInfo->id, floorInfo->Factory());
 }
@@ -73,8 +79,8 @@ void FloorWoodStack::Refresh() {
     }
 }
 
-tf::Transform* FloorWoodStack::GetTopWood() const {
-    if (objWoods.empty()) {
+tf::Transform* FloorWoodStack::GetTopWood() {
+    if (objWoods.empty() || m_WoodCount <= 0) {
         return nullptr;
     }
     const std::size_t index = m_WoodCount >= static_cast<int>(objWoods.size())

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
+#include "game/world/transport/ILoadStation.h"
 
 namespace tf {
 class GameObject;
@@ -19,23 +20,24 @@ class FloorInfo;
 
 // The pile of logs beside a crane: up to 99 logs, saved per station, drawn as the first
 // `count` log models under "Wood", with a count sign.
-class FloorWoodStack {
+class FloorWoodStack : public ILoadStation {
   public:
     static constexpr std::string_view SaveWoodCountName = "SaveWoodCount";
     static constexpr int MaxWood = 99;
 
     explicit FloorWoodStack(tf::GameObject* itemGo);
+    ~FloorWoodStack() override;
 
     void SetData(FloorInfo* info);
     void ClearData() { floorInfo = nullptr; }
     void AddWood(int count);
-    void MinusWood(int count);
-    int WoodCount() const { return m_WoodCount; }
+    void MinusWood(int count) override;
+    int WoodCount() const override { return m_WoodCount; }
     // Stores and saves without redrawing.
     void SetWoodCount(int count);
     void Refresh();
-    // The topmost shown log (callers use it with at least one log on the pile).
-    tf::Transform* GetTopWood() const;
+    // The topmost shown log; null while the pile is empty.
+    tf::Transform* GetTopWood() override;
     // The last log model: the top of a full pile.
     tf::Transform* GetTopWoodPoint() const;
     tf::GameObject* ItemGo() const { return ItemGo_.get(); }
