@@ -19,6 +19,7 @@
 #include "game/economy/OfflineMgr.h"
 #include "game/economy/RealTimeCutdown.h"
 #include "game/economy/ResetWorldMgr.h"
+#include "game/economy/SceneAdItemMgr.h"
 #include "game/economy/ScoreMgr.h"
 #include "game/economy/ShopMgr.h"
 #include "game/economy/SignMgr.h"
@@ -73,6 +74,7 @@ std::span<const Step> InitLogicSteps() {
         {"ShopMgr.Init", [] { ShopMgr::Instance().Init(); }},
         {"CoinManager.Init", [] { CoinManager::Instance().Init(); }},
         {"OfflineMgr.Init", [] { OfflineMgr::Instance().Init(); }},
+        {"SceneAdItemMgr.Init", [] { SceneAdItemMgr::Instance().Init(); }},
     };
     return steps;
 }

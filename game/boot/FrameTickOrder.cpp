@@ -5,6 +5,7 @@
 
 #include "game/economy/BoostMgr.h"
 #include "game/economy/FloorMgr.h"
+#include "game/economy/SceneAdItemMgr.h"
 #include "game/economy/TipMgr.h"
 #include "game/economy/WorldMgr.h"
 
@@ -20,6 +21,7 @@ namespace game::boot {
 
 std::span<const TickStep> MainFrameTicks() {
     static constexpr TickStep steps[] = {
+        {"SceneAdItemMgr.Updata", [](TickContext&) { SceneAdItemMgr::Instance().Updata(); }},
         {"WorldMgr.Updata", [](TickContext&) { WorldMgr::Instance().Updata(); }},
         {"WorldMgr.GetCurrentBoostSpeed",
          [](TickContext& context) { context.speed = WorldMgr::Instance().GetCurrentBoostSpeed(); }},
