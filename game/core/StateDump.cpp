@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <fstream>
 #include <map>
 
@@ -41,7 +42,13 @@ std::vector<std::string> StateDump::SectionNames() {
 nlohmann::json StateDump::Build() {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [name, write] : Sections()) {
-        write(document);
+        // A section that fails is named and left out; the others still make the document.
+        try {
+            write(document);
+        } catch (const std::exception& e) {
+            tf::LogError(fmt::format("State dump: section \"{}\" failed: {}", name, e.what()));
+            document[name] = nullptr;
+        }
     }
     return document;
 }
@@ -52,8 +59,15 @@ bool StateDump::Write(const std::filesystem::path& file) {
         tf::LogError(fmt::format("State dump: cannot write {}", file.string()));
         return false;
     }
-    out << Build().dump(2) << '\n';
-    return static_cast<bool>(out);
+    // Texts come from tables and saves, which may hold invalid UTF-8: such bytes become
+    // U+FFFD, so the file is always valid JSON.
+    out << Build().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out.close();
+    if (!out) {
+        tf::LogError(fmt::format("State dump: writing {} failed", file.string()));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace game
