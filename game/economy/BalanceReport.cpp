@@ -326,11 +326,23 @@ class ModelPlayer {
 
     // Earns until the price is affordable or something happens; true when affordable.
     bool WaitFor(double price, double until = kInf) {
+        // Absurd table cells (an achievement profit of 10^20) give incomes or prices that are
+        // not finite, and a model playing on NaN never reaches anything: stop with the reason.
+        if (++steps_ > kMaxSteps) {
+            throw std::runtime_error(fmt::format(
+                "world {}: the model player made no progress in {} steps", world.id, kMaxSteps));
+        }
         ClaimReached();
+        const double rate = world.Rate();
+        if (!std::isfinite(rate) || std::isnan(price) || !std::isfinite(gold_)) {
+            throw std::runtime_error(fmt::format(
+                "world {}: the tables give an income of {} a second and a price of {}, not "
+                "finite amounts (check the profit and price cells)",
+                world.id, rate, price));
+        }
         if (gold_ >= price) {
             return true;
         }
-        const double rate = world.Rate();
         const double afford = rate > 0 ? (price - gold_) / rate : kInf;
         const double build = world.building ? world.building->second - time_ : kInf;
         const double achieve = NextAchievement();
@@ -420,8 +432,12 @@ class ModelPlayer {
         opened[{next, 1}] = time_;
     }
 
+    // Fifty times what a full play-through of the shipped tables takes.
+    static constexpr std::int64_t kMaxSteps = 500'000;
+
     const Tables* tables_;
     int lastWorld_;
+    std::int64_t steps_ = 0;
     double time_ = 0.0;
     double gold_ = 0.0;
 

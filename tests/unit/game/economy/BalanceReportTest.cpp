@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <limits>
 #include <stdexcept>
+#include <string>
 
+#include "game/data/RefAchievement.h"
 #include "game/data/RefDataMgr.h"
 #include "game/economy/BalanceReport.h"
 
@@ -25,6 +29,28 @@ TEST(BalanceReportTest, HmsRoundsLikeTheModel) {
 TEST(BalanceReportTest, MissingTablesAreAnError) {
     RefDataMgr::ClearAll();
     EXPECT_THROW(BalanceReport::Run(1), std::runtime_error);
+}
+
+// Absurd profit cells must not keep the model player busy forever: it either plays through or
+// stops with the reason.
+TEST(BalanceReportTest, AbsurdProfitCellsEndTheReport) {
+    for (const float profit : {1e20f, std::numeric_limits<float>::infinity(), -1e20f}) {
+        SCOPED_TRACE(profit);
+        RefDataMgr::ClearAll();
+        RefDataMgr::Instance().LoadAllNow();
+        for (auto& [key, row] : RefAchievement::cacheMap) {
+            row->Profit = profit;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            const std::string report = BalanceReport::Run(3);
+            EXPECT_NE(report.find("world  3"), std::string::npos);
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("world"), std::string::npos) << e.what();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    }
+    RefDataMgr::ClearAll();
 }
 
 }  // namespace
