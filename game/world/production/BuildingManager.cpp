@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/core/ObjectPool.h"
-#include "game/core/ParticleMgr.h"
 #include "game/economy/FloorMgr.h"
 #include "game/economy/WorldMgr.h"
 #include "game/world/production/ConveyorBeltAnimation.h"
@@ -149,9 +148,13 @@ void BuildingManager::PlayCompressorReturnAnimation() {
 }
 
 void BuildingManager::PlayCompressEffect() {
+    // The burst lives on the compressor itself, so the world needs no effect pool for it.
     if (compressEffectTR != nullptr) {
-        ParticleMgr::Instance().CreateParticle(ParticleType::FX_CompressExplosion,
-                                               compressEffectTR->position());
+        if (auto* burst =
+                compressEffectTR->gameObject().GetComponentInChildren<tf::ParticleSystem>(true)) {
+            burst->gameObject().SetActive(true);
+            burst->Play();
+        }
     }
 }
 

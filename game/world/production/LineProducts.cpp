@@ -7,7 +7,7 @@
 #include "engine/spline/SplineComputer.h"
 #include "game/core/Send.h"
 #include "game/economy/FloorInfo.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/world/production/BuildingManager.h"
 #include "game/world/production/FabricationmachineCollor.h"
 #include "game/world/production/LineProductsManager.h"

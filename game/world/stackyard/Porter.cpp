@@ -6,7 +6,7 @@
 #include "game/core/ObjectPool.h"
 #include "game/core/Send.h"
 #include "game/economy/WorldInfo.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/world/stackyard/Stack.h"
 #include "game/world/stackyard/StackWoodView.h"
 #include "game/world/stations/lumberyard/LumberyardsItemProxy.h"

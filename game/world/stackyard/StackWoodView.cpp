@@ -8,7 +8,7 @@
 #include "game/core/Send.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldMgr.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/economy/TutorialMgr.h"
 
 namespace game {
 
