@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/particles/TrailRenderer.h"
@@ -108,12 +110,14 @@ void WaterWood::GoToWater() {
     }
     tf::Transform& t = itemGo->transform();
     const glm::vec3 start = t.position();
-    const glm::vec3 p0 = WaterPoints.front();
     ToolMgr& tools = ToolMgr::Instance();
     const bool truck = WorldMgr::Instance().GetCurrentWorldType() == WorldType::Truck;
     const float rx = truck ? tools.Range(-10.0f, 1.0f) : tools.Range(-0.5f, 0.5f);
     const float rz = tools.Range(-0.5f, 0.5f);
-    const glm::vec3 end(p0.x + rx, p0.y + 5.0f, p0.z + rz);
+    // The spread runs down the lane (negative rx is downstream) and across it, so a log lands
+    // in its own water however the lane's head is turned.
+    const glm::vec3 landing = LaneLanding(-rx, rz);
+    const glm::vec3 end(landing.x, landing.y + 5.0f, landing.z);
     const glm::vec3 mid = (start + end) * 0.5f + glm::vec3(0.0f, 5.0f, 0.0f);
     if (tf::TrailRenderer* tr = trail.get()) {
         tr->Clear();
@@ -127,6 +131,32 @@ void WaterWood::GoToWater() {
         tf::DOPath(t, arcPoints_, THROW_TIME, options).SetEase(tf::Ease::Linear).OnComplete([this] {
             OnThrowLanded();
         });
+}
+
+glm::vec3 WaterWood::LaneLanding(float along, float across) const {
+    glm::vec3 at = WaterPoints.front();
+    glm::vec3 dir(-1.0f, 0.0f, 0.0f);
+    float left = along;
+    for (std::size_t i = 0; i + 1 < WaterPoints.size(); ++i) {
+        const glm::vec3 a = WaterPoints[i];
+        const glm::vec3 b = WaterPoints[i + 1];
+        const float seg = glm::distance(a, b);
+        if (seg < 1e-4f) {
+            continue;
+        }
+        dir = (b - a) / seg;
+        if (left <= seg || i + 2 == WaterPoints.size()) {
+            at = a + dir * std::clamp(left, 0.0f, seg);
+            break;
+        }
+        left -= seg;
+    }
+    if (left < 0.0f) {
+        at = WaterPoints.front() + dir * left;
+    }
+    const glm::vec3 side =
+        glm::normalize(glm::vec3(dir.z, 0.0f, -dir.x) + glm::vec3(1e-6f, 0.0f, 0.0f));
+    return at + side * across;
 }
 
 void WaterWood::OnThrowLanded() {

@@ -84,6 +84,8 @@ class WaterWood {
   private:
     void GoToWater();
     void OnThrowLanded();
+    // A point `along` units down the lane from its head and `across` units to its side.
+    glm::vec3 LaneLanding(float along, float across) const;
     void HandleIdleState();
     void Stop();
     void SetKinematic(bool kinematic);

@@ -33,6 +33,11 @@ void GantryCraneDetector::SetBox(const glm::vec3& size, const glm::quat& rot) {
 }
 
 void GantryCraneDetector::GetNearestWood(int count, std::vector<WaterWood*>& out) {
+    GetNearestWood(count, out, std::nullopt);
+}
+
+void GantryCraneDetector::GetNearestWood(int count, std::vector<WaterWood*>& out,
+                                         std::optional<FloorChildType> lane) {
     out.clear();
     sortedPositions.clear();
     if (waterWoodLayer == 0) {
@@ -63,7 +68,11 @@ void GantryCraneDetector::GetNearestWood(int count, std::vector<WaterWood*>& out
         if (proxy == nullptr) {
             continue;  // something else on the log layer does not use up a slot
         }
-        if (WaterWood* wood = proxy->GetWaterWood()) {
+        WaterWood* wood = proxy->GetWaterWood();
+        if (wood != nullptr && lane.has_value() && wood->ChildType != *lane) {
+            continue;
+        }
+        if (wood != nullptr) {
             const bool floating =
                 wood->IsClose && wood->IsActive && wood->State() == WoodState::InWater;
             if (floating || wood->State() == WoodState::Idle) {

@@ -4,9 +4,11 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/data/RefEnums.h"
 
 namespace tf {
 class Collider;
@@ -33,6 +35,10 @@ class GantryCraneDetector : public tf::Component {
     // Looks at the `count` nearest logs and returns those a crane may take: floating ones that
     // are not immune, or resting ones. A nearer log that may not be taken still uses its slot.
     void GetNearestWood(int count, std::vector<WaterWood*>& out);
+    // The same for a crane at the end of one lane: logs of the other lanes float past in the
+    // shared river and are passed over without using up a slot.
+    void GetNearestWood(int count, std::vector<WaterWood*>& out,
+                        std::optional<FloorChildType> lane);
     void SetRadius(float r);
     void SetBox(const glm::vec3& size, const glm::quat& rot);
     std::string_view TypeName() const override { return "GantryCraneDetector"; }

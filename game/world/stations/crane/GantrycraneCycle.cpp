@@ -70,7 +70,7 @@ void GantrycraneCycle::TryGetWaterWood() {
         return;
     }
     const int count = floorInfo != nullptr && floorInfo->IsAdBoost() ? 2 : 1;
-    detector->GetNearestWood(count, selectWoods);
+    detector->GetNearestWood(count, selectWoods, laneWood);
     addWoodCount = static_cast<int>(selectWoods.size());
     if (addWoodCount == 0) {
         return;

@@ -2,9 +2,11 @@
 
 #include <glm/vec3.hpp>
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Handle.h"
+#include "game/data/RefEnums.h"
 
 namespace tf {
 class GameObject;
@@ -38,6 +40,8 @@ class GantrycraneCycle {
     tf::Handle<tf::GameObject> stationTR;
     tf::Handle<tf::GameObject> officeLookTR;
 
+    // The lane this crane serves (its logs' yard); unset: any log.
+    std::optional<FloorChildType> laneWood;
     bool isShowWood = false;
     std::vector<WaterWood*> selectWoods;
     glm::vec3 temMoveStartPoint{0.0f};

@@ -190,6 +190,18 @@ TEST_F(GantrycraneCycleTest, OnlyTheNearestSlotsAreExamined) {
     EXPECT_EQ(cycle.selectWoods[0], second);
 }
 
+TEST_F(GantrycraneCycleTest, ACraneTakesOnlyTheLogsOfItsOwnLane) {
+    cycle.laneWood = game::FloorChildType::Axe;
+    WaterWood* passing = Log({1, 0.6f, 0});
+    passing->ChildType = game::FloorChildType::Gear;
+    WaterWood* own = Log({7, 0.6f, 0});
+    own->ChildType = game::FloorChildType::Axe;
+    Run(1.05f);
+    ASSERT_EQ(cycle.selectWoods.size(), 1u) << "a log of another lane does not use up the slot";
+    EXPECT_EQ(cycle.selectWoods[0], own);
+    EXPECT_EQ(passing->State(), WoodState::InWater);
+}
+
 TEST_F(GantrycraneCycleTest, PileStaysWithinZeroAndNinetyNine) {
     stack->AddWood(98);
     stack->AddWood(5);
