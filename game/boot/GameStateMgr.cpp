@@ -1,5 +1,7 @@
 #include "game/boot/GameStateMgr.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "game/boot/BootOrder.h"
 
@@ -36,7 +38,7 @@ void GameStateMgr::SwitchState(GameState state) {
             OpenWindow("GameOverWindow");
             return;
     }
-    tf::LogError("Undefined:" + EnumName(state));
+    tf::LogError(fmt::format("Undefined:{}", static_cast<int>(state)));
 }
 
 void GameStateMgr::OpenWindow(const char* name) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/NamedEnum.h"
+#include "game/core/EnumTraits.h"
 #include "game/core/Serialization.h"
 
 namespace game {

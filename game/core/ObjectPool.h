@@ -9,7 +9,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
-#include "game/core/NamedEnum.h"
+#include "game/core/EnumTraits.h"
 #include "game/core/Singleton.h"
 
 namespace tf {

@@ -51,7 +51,7 @@ class RefBase {
     float GetFloat(std::string_view key) const;
     bool GetBool(std::string_view key) const;
     std::string GetString(std::string_view key) const;
-    template <RefEnum E>
+    template <NamedEnum E>
     E GetEnum(std::string_view key) const;
     // The cell split at ";" (empty pieces kept), each piece converted by ParseValue.
     template <class T>
@@ -89,7 +89,7 @@ template <class T>
 std::optional<T> RefBase::ParseValue(std::string_view value) {
     static_assert(std::is_same_v<T, std::string> || std::is_same_v<T, int> ||
                       std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
-                      std::is_same_v<T, bool> || RefEnum<T>,
+                      std::is_same_v<T, bool> || NamedEnum<T>,
                   "a table cell converts to text, a number, a bool or a table enum");
     if (value.empty()) {
         return T{};
@@ -137,7 +137,7 @@ std::vector<T> RefBase::GetList(std::string_view orgi, char separator) {
     return list;
 }
 
-template <RefEnum E>
+template <NamedEnum E>
 E RefBase::GetEnum(std::string_view key) const {
     const std::string* cell = lineValue.Find(key);
     if (cell == nullptr) {

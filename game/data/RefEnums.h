@@ -1,80 +1,13 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
-#include <type_traits>
 
-#include "game/core/TextParse.h"
+#include "game/core/EnumTraits.h"
 
 // The kinds named in design-table cells, with their names for tables, saves and logs. These are
 // the game's own enums: the economy, the views and the windows use them too.
 namespace game {
-
-template <class E>
-struct EnumEntry {
-    E value;
-    std::string_view name;
-};
-
-// Specialised below for each enum: its type name and every value with its name.
-template <class E>
-struct EnumTraits;
-
-template <class E>
-concept RefEnum = std::is_enum_v<E> && requires {
-    EnumTraits<E>::typeName;
-    EnumTraits<E>::values;
-};
-
-// The value's name, or empty text for a number the enum does not define.
-template <RefEnum E>
-constexpr std::string_view EnumName(E value) {
-    for (const auto& e : EnumTraits<E>::values) {
-        if (e.value == value) {
-            return e.name;
-        }
-    }
-    return {};
-}
-
-template <RefEnum E>
-constexpr std::string_view EnumTypeName() {
-    return EnumTraits<E>::typeName;
-}
-
-template <RefEnum E>
-constexpr bool EnumIsDefined(E value) {
-    return !EnumName(value).empty();
-}
-
-// The value whose name matches, ignoring letter case.
-template <RefEnum E>
-std::optional<E> EnumFromName(std::string_view name) {
-    for (const auto& e : EnumTraits<E>::values) {
-        if (text::EqualsIgnoreCase(e.name, name)) {
-            return e.value;
-        }
-    }
-    return std::nullopt;
-}
-
-// A name (ignoring case) or the decimal number of a defined value. A number the enum does not
-// define gives nothing, so no table can put an unknown kind into the game.
-template <RefEnum E>
-std::optional<E> EnumFromText(std::string_view text) {
-    text = text::Trim(text);
-    if (auto byName = EnumFromName<E>(text)) {
-        return byName;
-    }
-    if (auto number = text::ParseInt32(text)) {
-        const E value = static_cast<E>(*number);
-        if (EnumIsDefined(value)) {
-            return value;
-        }
-    }
-    return std::nullopt;
-}
 
 enum class AchievementType : int {
     Product = 0,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string_view>
+
+#include "game/core/EnumTraits.h"
 
 namespace game {
 
@@ -26,6 +29,29 @@ enum class AdType : int {
     BuildComplete = 17,
 };
 
-std::string_view EnumName(AdType type);
+template <>
+struct EnumTraits<AdType> {
+    static constexpr std::string_view typeName = "AdType";
+    static constexpr std::array<EnumEntry<AdType>, 18> values{{
+        {AdType::None, "None"},
+        {AdType::Offline, "Offline"},
+        {AdType::Prestige, "Prestige"},
+        {AdType::Spin, "Spin"},
+        {AdType::TipGift, "TipGift"},
+        {AdType::skip_unlock_time, "skip_unlock_time"},
+        {AdType::FreeUpgrade, "FreeUpgrade"},
+        {AdType::fly_coin, "fly_coin"},
+        {AdType::fly_collect, "fly_collect"},
+        {AdType::fly_boost, "fly_boost"},
+        {AdType::CEO, "CEO"},
+        {AdType::DoubleHand, "DoubleHand"},
+        {AdType::FreeCar, "FreeCar"},
+        {AdType::FreeMagic, "FreeMagic"},
+        {AdType::FreeCarSpeed, "FreeCarSpeed"},
+        {AdType::FreeFlyWoodBox, "FreeFlyWoodBox"},
+        {AdType::FreeNewExitednLine, "FreeNewExitednLine"},
+        {AdType::BuildComplete, "BuildComplete"},
+    }};
+};
 
 }  // namespace game

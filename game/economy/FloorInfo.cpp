@@ -68,7 +68,7 @@ void FloorInfo::LoadSaved() {
     const std::string stateName = LocalSave::GetString(Key(SaveFloorStateName), "");
     game::FloorState state = game::FloorState::Lock;
     if (!stateName.empty()) {
-        if (auto parsed = FloorStateFromName(stateName)) {
+        if (auto parsed = EnumFromName<FloorState>(stateName, NameCase::Exact)) {
             state = *parsed;
         } else {
             tf::LogError(fmt::format("Station {} of world {}: unknown saved state \"{}\"", id,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string_view>
+
+#include "game/core/EnumTraits.h"
 
 namespace game {
 
@@ -14,22 +17,17 @@ enum class ParticleType : int {
     FX_CompressExplosion = 5,
 };
 
-constexpr std::string_view EnumName(ParticleType type) {
-    switch (type) {
-        case ParticleType::None:
-            return "None";
-        case ParticleType::FX_Upgrade:
-            return "FX_Upgrade";
-        case ParticleType::FX_ConfettiExplosion:
-            return "FX_ConfettiExplosion";
-        case ParticleType::WaterGeysir:
-            return "WaterGeysir";
-        case ParticleType::FX_Smoke:
-            return "FX_Smoke";
-        case ParticleType::FX_CompressExplosion:
-            return "FX_CompressExplosion";
-    }
-    return "None";
-}
+template <>
+struct EnumTraits<ParticleType> {
+    static constexpr std::string_view typeName = "ParticleType";
+    static constexpr std::array<EnumEntry<ParticleType>, 6> values{{
+        {ParticleType::None, "None"},
+        {ParticleType::FX_Upgrade, "FX_Upgrade"},
+        {ParticleType::FX_ConfettiExplosion, "FX_ConfettiExplosion"},
+        {ParticleType::WaterGeysir, "WaterGeysir"},
+        {ParticleType::FX_Smoke, "FX_Smoke"},
+        {ParticleType::FX_CompressExplosion, "FX_CompressExplosion"},
+    }};
+};
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
+
+#include "game/core/EnumTraits.h"
 
 namespace game {
 
@@ -13,6 +17,16 @@ enum class WoodState : std::int32_t {
     Processing = 4
 };
 
-const char* WoodStateName(WoodState state);
+template <>
+struct EnumTraits<WoodState> {
+    static constexpr std::string_view typeName = "WoodState";
+    static constexpr std::array<EnumEntry<WoodState>, 5> values{{
+        {WoodState::None, "None"},
+        {WoodState::Idle, "Idle"},
+        {WoodState::InWater, "InWater"},
+        {WoodState::InTransit, "InTransit"},
+        {WoodState::Processing, "Processing"},
+    }};
+};
 
 }  // namespace game

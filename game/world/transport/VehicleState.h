@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
+
+#include "game/core/EnumTraits.h"
 
 namespace game {
 
@@ -14,6 +18,17 @@ enum class VehicleState : std::int32_t {
     Unloading = 5,
 };
 
-const char* VehicleStateName(VehicleState state);
+template <>
+struct EnumTraits<VehicleState> {
+    static constexpr std::string_view typeName = "VehicleState";
+    static constexpr std::array<EnumEntry<VehicleState>, 6> values{{
+        {VehicleState::None, "None"},
+        {VehicleState::Idle, "Idle"},
+        {VehicleState::Moving, "Moving"},
+        {VehicleState::Loading, "Loading"},
+        {VehicleState::WaitLoadingComplete, "WaitLoadingComplete"},
+        {VehicleState::Unloading, "Unloading"},
+    }};
+};
 
 }  // namespace game

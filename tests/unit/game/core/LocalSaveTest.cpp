@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,11 +17,19 @@
 #include "support/TempDir.h"
 
 namespace {
-
 enum class TaskKind { SignInDay, BestScore };
-std::string_view EnumName(TaskKind t) {
-    return t == TaskKind::SignInDay ? "SignInDay" : "BestScore";
-}
+}  // namespace
+
+template <>
+struct game::EnumTraits<TaskKind> {
+    static constexpr std::string_view typeName = "TaskKind";
+    static constexpr std::array<EnumEntry<TaskKind>, 2> values{{
+        {TaskKind::SignInDay, "SignInDay"},
+        {TaskKind::BestScore, "BestScore"},
+    }};
+};
+
+namespace {
 
 class LocalSaveTest : public ::testing::Test {
   protected:

@@ -124,5 +124,21 @@ TEST(MsgArg, TypedReadsAndMismatchesLogInsteadOfFailing) {
     EXPECT_EQ(log.CountAt(tf::LogLevel::Error), 3);
 }
 
+// The numbers are part of saves and logs: each is used once, in rising order, and the reserved
+// ones (retired ids among them) stay unnamed so they cannot come back by mistake.
+TEST(SendType, IdsKeepTheirNumbersAndReservedOnesStayFree) {
+    int previous = 0;
+    for (const auto& entry : EnumTraits<SendType>::values) {
+        EXPECT_GT(static_cast<int>(entry.value), previous) << entry.name;
+        previous = static_cast<int>(entry.value);
+    }
+    EXPECT_EQ(previous, kMaxSendType);
+    EXPECT_EQ(static_cast<int>(SendType::GoldChange), 6);
+    EXPECT_EQ(EnumName(SendType::BuildFloor), "BuildFloor");
+    for (const int reserved : {1, 3, 10, 22, 23, 39, 41, 42, 43, 44, 54, 57, 80}) {
+        EXPECT_FALSE(EnumIsDefined(static_cast<SendType>(reserved))) << reserved;
+    }
+}
+
 }  // namespace
 }  // namespace game
