@@ -32,6 +32,11 @@
 #include "game/economy/WorldMgr.h"
 #include "game/effects/CoinManager.h"
 #include "game/effects/ParticleMgr.h"
+#include "game/world/camera/CameraManager.h"
+#include "game/world/river/WoodManager.h"
+#include "game/world/stations/FloorViewMgr.h"
+#include "game/world/unlock/SceneAnimatorManager.h"
+#include "game/world/view/WorldViewMgr.h"
 
 // Start-up order of the managers. Add a manager with one row, at its place in this order:
 //   LanguageMgr, TimeMgr, ObjectPool, RealTimeCutdown, ResetWorldMgr, ParticleMgr, TutorialMgr,
@@ -69,6 +74,11 @@ std::span<const Step> InitLogicSteps() {
         {"ScoreMgr.Init", [] { ScoreMgr::Instance().Init(); }},
         {"TaskMgr.Init", [] { TaskMgr::Instance().Init(); }},
         {"SignMgr.Init", [] { SignMgr::Instance().Init(); }},
+        {"CameraManager.Init", [] { CameraManager::Instance().Init(); }},
+        {"WorldViewMgr.Init", [] { WorldViewMgr::Instance().Init(); }},
+        {"FloorViewMgr.Init", [] { FloorViewMgr::Instance().Init(); }},
+        {"SceneAnimatorManager.Init", [] { SceneAnimatorManager::Instance().Init(); }},
+        {"WoodManager.Init", [] { WoodManager::Instance().Init(); }},
         {"NoAdsMgr.Init", [] { NoAdsMgr::Instance().Init(); }},
         {"MyAdManager.Init", [] { MyAdManager::Instance().Init(); }},
         {"ShopMgr.Init", [] { ShopMgr::Instance().Init(); }},

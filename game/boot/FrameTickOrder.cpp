@@ -8,6 +8,9 @@
 #include "game/economy/SceneAdItemMgr.h"
 #include "game/economy/TipMgr.h"
 #include "game/economy/WorldMgr.h"
+#include "game/world/camera/CameraManager.h"
+#include "game/world/stations/FloorViewMgr.h"
+#include "game/world/view/WorldViewMgr.h"
 
 // The launch object's ticks. Per frame, in state Main only, in this order:
 //   SceneAdItemMgr.Updata, WorldMgr.Updata, then read the world speed multiplier
@@ -31,12 +34,25 @@ std::span<const TickStep> MainFrameTicks() {
          [](TickContext&) { FloorMgr::Instance().FloorBuildUpdate(); }},
         {"TipMgr.Update", [](TickContext&) { TipMgr::Instance().Update(); }},
         {"RealTimeCutdown.m_Update", [](TickContext&) { RealTimeCutdown::Instance().m_Update(); }},
+        {"CameraManager.Update", [](TickContext&) { CameraManager::Instance().Update(); }},
+        {"FloorViewMgr.Update",
+         [](TickContext& context) { FloorViewMgr::Instance().Update(context.speed); }},
+        {"WorldViewMgr.Update",
+         [](TickContext& context) { WorldViewMgr::Instance().Update(context.speed); }},
     };
     return steps;
 }
 
 std::span<const TickStep> FixedStepTicks() {
-    return {};
+    static constexpr TickStep steps[] = {
+        {"WorldViewMgr.FixedUpdate",
+         [](TickContext&) {
+             if (WorldMgr::Exists() && WorldViewMgr::Exists()) {
+                 WorldViewMgr::Instance().FixedUpdate(WorldMgr::Instance().GetCurrentBoostSpeed());
+             }
+         }},
+    };
+    return steps;
 }
 
 }  // namespace game::boot

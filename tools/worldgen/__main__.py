@@ -33,6 +33,8 @@ def main():
         scene, stage = build_world(n)
         write(f"World/World_{n}", scene)
         write(f"Floor/FloorPoint_{n}", F.floor_point(n, stage))
+        if F.optional_module("workshop") is None:
+            write(f"Building/Building_{n}", fallbacks.workshop(n, stage.box_point_local))
         for child in F.CHILD_TYPES:
             kind = F.KIND_OF[child]
             write(f"Floor/{F.KIND_FOLDER[kind]}/{child}_{n}",

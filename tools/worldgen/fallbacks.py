@@ -100,3 +100,36 @@ def templates():
                 ("SceneItem/WoodCar_Train_Body", train_body()), ("SceneItem/BackCar", back_car()),
                 ("SceneItem/LisetToCarAnimatorWood", log_piece())]
     return out
+
+
+def workshop(loop, box_point_local):
+    """The workshop over the belt's start, one model per building level (0..4), with its
+    compressor and the box point at the belt's end."""
+    from .palettes import PALETTES
+    pal = PALETTES[loop]
+    levels = []
+    for level in range(5):
+        s = 1.0 + 0.12 * level
+        roof = pal["roof"][level % len(pal["roof"])]
+        parts = [box("WallL", [-6.5 * s, 3.0 * s, 0], [2.0, 6.0 * s, 12 * s], pal["wall"]),
+                 box("WallR", [6.5 * s, 3.0 * s, 0], [2.0, 6.0 * s, 12 * s], pal["wall"]),
+                 box("Back", [0, 3.0 * s, -6.0 * s], [15 * s, 6.0 * s, 1.2], pal["wall"]),
+                 box("Roof", [0, 6.4 * s, 0], [16 * s, 1.0, 13 * s], roof),
+                 box("Sign", [0, 7.6 * s, -5.2 * s], [7.0, 1.6, 0.3], "#FFB23E")]
+        if level >= 1:
+            parts.append(cyl("Chimney", [-4.5 * s, 8.5 * s, 3.0], [1.2, 4.0, 1.2], "#8C8C8C", 8))
+        if level >= 2:
+            parts.append(box("Annex", [10.5 * s, 2.2, 2.0], [6.0, 4.4, 8.0], pal["wall"]))
+        if level >= 3:
+            parts.append(box("Silo", [-11 * s, 4.0, 3.0], [3.5, 8.0, 3.5], "#B8B8B8"))
+        if level >= 4:
+            parts.append(box("Crown", [0, 7.4 * s, 0], [6.0, 1.0, 5.0], "#F2B632"))
+        levels.append(obj(f"Level_{level}", active=level == 0, children=parts))
+    press = [box("Frame", [0, 4.2, 0], [5.0, 0.8, 3.0], "#5F6B78"),
+             box("Ram", [0, 3.0, 0], [3.0, 1.6, 2.2], "#E4572E")]
+    return {"name": f"Building_{loop}", "children": [
+        obj("Line", children=levels),
+        obj("Compress", [0, 0, 2.0], children=[obj("Root", children=press),
+                                               obj("FX_CompressExplosion", [0, 3, 0])]),
+        obj("digFX", [0, 1, 0]),
+        obj("BoxPoint", box_point_local)]}

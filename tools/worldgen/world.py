@@ -272,10 +272,10 @@ def build_world(n):
     mg = MINIGAME_SPOT[kind]
     children = [bg, path_root,
                 obj("WoodCarPar"), obj("BackCarPar"), obj("WaterWoodPar"), obj("SceneAnimRoot"),
-                obj("BuildingRoot", at(wr, wa), face(), children=[
-                    obj("BoxPoint", _local(at(*box_point), at(wr, wa)))]),
+                obj("BuildingRoot", at(wr, wa), face()),
                 obj("AdItemRoot"), obj("MiniGame", list(mg)),
                 obj("StackWood", at(sr, sa), face())]
+    stage.box_point_local = _local(at(*box_point), at(wr, wa))
     return {"name": f"World_{n}", "children": children}, stage
 
 
