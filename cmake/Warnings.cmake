@@ -1,5 +1,8 @@
-# Warnings are errors on our own code; applied per target so third-party headers stay quiet.
+# The setup every target of ours shares (each CMakeLists calls it for its targets): warnings are
+# errors on our own code, applied per target so third-party headers stay quiet; and the
+# precompiled third-party headers (BuildCost.cmake).
 function(timberflow_warnings target)
+  timberflow_precompile(${target})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
   # GCC 12's optimiser reports false positives from inside the standard library in these
   # classes (string concatenation, checked optionals); the unoptimised builds keep them on.
