@@ -1,9 +1,18 @@
-# What keeps the build cheap as the code grows: CI makes three full builds on small machines.
+# What keeps the build cheap as the code grows: CI builds everything twice (release, and debug
+# under the sanitizers) on small machines.
 
 # Precompiled headers: the standard and third-party headers most of our files include are parsed
-# once per target instead of once per file. Every target gets them through timberflow_warnings
-# (the setup all our targets share); test targets add GoogleTest.
-option(TIMBERFLOW_PCH "Precompile the heavy standard and third-party headers" ON)
+# once per target instead of once per file (a third less compile time in release, a sixth in
+# debug). Every target gets them through timberflow_warnings, the setup all our targets share;
+# test targets add GoogleTest.
+# With ccache they are off by default: a precompiled header is built per build tree, so files
+# built with one never hit the cache that the worktrees share, which saves more than the header.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(timberflow_pch_default OFF)
+else()
+  set(timberflow_pch_default ON)
+endif()
+option(TIMBERFLOW_PCH "Precompile the heavy standard and third-party headers" ${timberflow_pch_default})
 
 set(TIMBERFLOW_PCH_HEADERS
   <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
@@ -17,12 +26,3 @@ function(timberflow_precompile target)
     target_precompile_headers(${target} PRIVATE ${TIMBERFLOW_PCH_HEADERS} ${ARGN})
   endif()
 endfunction()
-
-# ccache caches files built with a precompiled header only when told to trust it; without this
-# every worktree sharing the cache would compile everything again.
-if(TIMBERFLOW_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
-  set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_SOURCE_DIR}/cmake/ccache-pch.sh")
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
-  endif()
-endif()
