@@ -115,7 +115,7 @@ def shows_words(text):
 # A call that shows its text argument translated (possibly spread over several lines), with
 # the string literals among its arguments.
 TEXT_CALL = re.compile(
-    r"\b(?:Util|RefLanguage|TipWindow|MsgTipWindow|QuillMsgTipWindow)\b"
+    r"\b(?:Util|UIUtil|RefLanguage|TipWindow|MsgTipWindow|QuillMsgTipWindow)\b"
     r"[\w:.>()\s-]{0,40}?\b(?:SetText|SetTextFormat|GetValue|GetValueParam|ShowTip)\s*\(([^;]*)"
 )
 STRING_LITERAL = re.compile(r'(?<![A-Za-z0-9_])"((?:[^"\\]|\\.)*)"')

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/ui/framework/BaseWindowWrapper.h"
+
+namespace game {
+
+// The HUD window opened when play starts. Its layout "ui/Win_TopDataWindow" comes with the HUD;
+// until then opening it logs that the layout is missing and play goes on.
+class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
+  public:
+    static constexpr std::string_view kWindowName = "TopDataWindow";
+
+    bool CanCloseByBack() override { return false; }
+};
+
+}  // namespace game

@@ -1,0 +1,1 @@
+"""The interface kit: styles and builders for window layouts (docs/ui.md)."""
