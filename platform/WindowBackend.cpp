@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
@@ -31,6 +33,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Start(const Options& options,
     b->world_ = std::make_unique<SceneRenderer>(*b->textures_);
     b->text_ = TextStack::Create();
     b->ui_ = std::make_unique<UiRenderer>(*b->textures_, b->text_ ? &b->text_->atlas() : nullptr);
+    WindowBackend* self = b.get();
+    b->ui_->SetModelPass([self](std::span<GameObject* const> roots) { self->DrawModels(roots); });
     b->audio_ = std::make_unique<MixerAudioService>();
     AudioService::SetCurrent(b->audio_.get());
     return b;
@@ -65,7 +69,23 @@ void WindowBackend::Draw(Scene& scene) {
     const glm::ivec2 size = window_->DrawableSize();
     const RenderCamera camera = Camera(scene);
     world_->Render(scene, camera, size, Time::time());
+    drawing_ = &scene;
     ui_->Render(size, camera.projection * camera.view);
+    drawing_ = nullptr;
+}
+
+void WindowBackend::DrawModels(std::span<GameObject* const> roots) {
+    if (drawing_ == nullptr) {
+        return;
+    }
+    const glm::ivec2 size = window_->DrawableSize();
+    constexpr float kDistance = 2000.0f;
+    RenderCamera camera;
+    camera.view = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, kDistance));
+    camera.projection = glm::orthoLH_NO(0.0f, static_cast<float>(size.x), 0.0f,
+                                        static_cast<float>(size.y), 1.0f, kDistance * 2.0f);
+    camera.position = glm::vec3(size.x * 0.5f, size.y * 0.5f, -kDistance);
+    world_->RenderModels(*drawing_, roots, camera, size);
 }
 
 bool WindowBackend::Present(Scene& scene) {
@@ -84,7 +104,9 @@ bool WindowBackend::Present(Scene& scene) {
         return false;
     }
     world_->Draw(camera, size);
+    drawing_ = &scene;
     ui_->Draw(size, viewProj);
+    drawing_ = nullptr;
     if (pendingShot_) {
         WritePng(*pendingShot_, ReadFramebuffer(size), size);
         pendingShot_.reset();

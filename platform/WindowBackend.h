@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/render/RenderCamera.h"
@@ -13,6 +14,7 @@
 #include "platform/window/EventPump.h"
 
 namespace tf {
+class GameObject;
 class Scene;
 }
 
@@ -60,6 +62,9 @@ class WindowBackend {
   private:
     WindowBackend() = default;
     void Draw(Scene& scene);
+    // Models inside windows, through the interface camera: an orthographic view of the screen
+    // with one unit per pixel, as the screen canvases are laid out.
+    void DrawModels(std::span<GameObject* const> roots);
     RenderCamera Camera(Scene& scene) const;
 
     std::unique_ptr<SdlWindow> window_;
@@ -73,6 +78,7 @@ class WindowBackend {
     std::optional<std::uint64_t> lastShown_;  // fingerprint of the frame on screen
     std::int64_t framesDrawn_ = 0;
     std::int64_t framesUnchanged_ = 0;
+    Scene* drawing_ = nullptr;
 };
 
 }  // namespace tf::platform

@@ -39,6 +39,10 @@ def loading():
         node("Sky", [stretch(), image("white", "#7EC8E3")]),
         node("Ground", [rect((0, 0), (1, 0.42), (0, 0), (0, 0), (0.5, 0)), image("white", "#5BAA4A")]),
         node("Hill", [rect((0.5, 0.42), None, (1500, 420), (0, -120)), image("white_round", "#6DBB55", sliced=True)]),
+        node("Trees", [rect((0, 0.42), (1, 0.42), (0, 10), (0, 0), (0.5, 0))], [
+            node(f"Pine{i}", [rect((x, 0), None, (size, size), (0, size * 0.42)), image("icon_pine", preserve=True)])
+            for i, (x, size) in enumerate([(0.06, 200), (0.17, 260), (0.3, 180), (0.72, 210), (0.84, 280), (0.95, 190)])
+        ]),
         node("Glow", [rect((0.5, 0.62), None, (900, 900)), image("glow", "#FFF6C8AA")]),
         node("Logo", [rect((0.5, 0.62), None, (760, 520)), image("logo", preserve=True)]),
         node("Bar", [rect((0.5, 0.2), None, (760, 64)), image("progress_bg", sliced=True)], [
@@ -137,7 +141,9 @@ def language():
 
 
 def new_floor():
-    holders = [node(name, [rect((0.5, 0.5), None, (10, 10))], layer="UI") for name in models.MODEL_NAMES]
+    # Each holder tilts its model towards the viewer and scales it to the page.
+    holders = [dict(node(name, [rect((0.5, 0.5), None, (10, 10))], layer="UI"), scale=[52, 52, 52],
+                    rotation=[-24, 0, 0]) for name in models.MODEL_NAMES]
     return window("NewFloorWindow", dict(DIALOG, openAnimType=5), [
         panel("BG", 1240, [
             ribbon("Title", "New Station"),

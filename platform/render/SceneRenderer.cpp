@@ -14,6 +14,7 @@
 #include "engine/particles/TrailRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "platform/render/FrameSignature.h"
@@ -174,7 +175,7 @@ void SceneRenderer::AddMesh(const MeshRenderer& mr, const glm::mat4& world, doub
         b.texture = texture;
     }
     Fill(batches_[it->second].instances.emplace_back(), model, mat.color, mat, time);
-    if (mat.castShadow && mat.lit && mr.shape != PrimitiveShape::Plane &&
+    if (!modelPass_ && mat.castShadow && mat.lit && mr.shape != PrimitiveShape::Plane &&
         mr.shape != PrimitiveShape::Quad) {
         AddBlob(model);
     }
@@ -214,7 +215,8 @@ void SceneRenderer::AddRibbon(RibbonRenderer& r) {
 void SceneRenderer::Collect(Scene& scene, double time) {
     // The scene's live lists hold exactly the enabled renderers on active objects.
     for (Component* c : scene.ComponentsOfKind(ComponentKind::MeshRenderer)) {
-        if (!c->destroyPending()) {
+        // Models on the interface layer are drawn inside their windows (RenderModels).
+        if (!c->destroyPending() && c->gameObject().layer() != uiLayer_) {
             AddMesh(static_cast<const MeshRenderer&>(*c),
                     c->gameObject().transform().localToWorldMatrix(), time);
         }
@@ -523,6 +525,101 @@ void SceneRenderer::DrawTransparent() {
     }
 }
 
+void SceneRenderer::ResetLists() {
+    for (Batch& b : batches_) {
+        b.instances.clear();
+    }
+    transparent_.clear();
+    blobs_.clear();
+    for (ParticleBatch& b : particleBatches_) {
+        b.instances.clear();
+    }
+    ribbonOrder_.clear();
+}
+
+void SceneRenderer::SetCamera(const RenderCamera& camera) {
+    const glm::mat4 viewProj = camera.projection * camera.view;
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec4 row(viewProj[0][3], viewProj[1][3], viewProj[2][3], viewProj[3][3]);
+        const glm::vec4 axis(viewProj[0][i], viewProj[1][i], viewProj[2][i], viewProj[3][i]);
+        for (int s = 0; s < 2; ++s) {
+            glm::vec4 plane = s == 0 ? row + axis : row - axis;
+            plane /= glm::length(glm::vec3(plane));
+            frustum_[static_cast<std::size_t>(i * 2 + s)] = plane;
+        }
+    }
+    cameraPosition_ = camera.position;
+    const glm::mat4 camToWorld = glm::inverse(camera.view);
+    cameraForward_ = glm::normalize(glm::vec3(camToWorld[2]));
+    billboard_ = glm::mat3(glm::normalize(glm::vec3(camToWorld[0])),
+                           glm::normalize(glm::vec3(camToWorld[1])), cameraForward_);
+}
+
+void SceneRenderer::FindLight(Scene& scene) {
+    settings_ = scene.FirstOfKind<RenderSettings>(ComponentKind::RenderSettings);
+    if (settings_ == nullptr) {
+        settings_ = &defaults_;
+    }
+    light_ = scene.FirstOfKind<Light>(ComponentKind::Light);
+    if (light_ != nullptr) {
+        lightDir_ = glm::normalize(light_->transform().forward());
+        lightColor_ = Rgb(light_->color) * light_->intensity;
+    } else {
+        lightDir_ = glm::normalize(glm::vec3(0.4f, -1.0f, 0.3f));
+        lightColor_ = glm::vec3(0.9f);
+    }
+}
+
+// Runs after the world was drawn: the lists it fills are refilled by the next Prepare.
+void SceneRenderer::RenderModels(Scene& scene, std::span<GameObject* const> roots,
+                                 const RenderCamera& camera, glm::ivec2 viewport) {
+    if (!world_.valid() || roots.empty()) {
+        return;
+    }
+    ResetLists();
+    SetCamera(camera);
+    FindLight(scene);
+    modelPass_ = true;
+    for (GameObject* root : roots) {
+        root->ForEachInTree(
+            [&](GameObject& go) {
+                for (const auto& c : go.components()) {
+                    if (c->kind() == ComponentKind::MeshRenderer && c->enabled() &&
+                        !c->destroyPending()) {
+                        AddMesh(static_cast<const MeshRenderer&>(*c),
+                                go.transform().localToWorldMatrix(), time_);
+                    }
+                }
+            },
+            false);
+    }
+    modelPass_ = false;
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const Transparent& a, const Transparent& b) { return a.depth > b.depth; });
+    Upload();
+    glViewport(0, 0, viewport.x, viewport.y);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glActiveTexture(GL_TEXTURE0);
+    SetFrameUniforms(world_, camera);
+    glUniform2f(world_.Uniform("uFogRange"), 1e8f, 1e9f);  // no haze inside a window
+    DrawOpaque();
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawTransparent();
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
 void SceneRenderer::Render(Scene& scene, const RenderCamera& camera, glm::ivec2 viewport,
                            double time) {
     Prepare(scene, camera, viewport, time);
@@ -584,47 +681,13 @@ std::uint64_t SceneRenderer::Prepare(Scene& scene, const RenderCamera& camera, g
     const auto start = std::chrono::steady_clock::now();
     stats_ = {};
     time_ = time;
-    for (Batch& b : batches_) {
-        b.instances.clear();
-    }
-    transparent_.clear();
-    blobs_.clear();
-    for (ParticleBatch& b : particleBatches_) {
-        b.instances.clear();
-    }
-    ribbonOrder_.clear();
+    uiLayer_ = Layers::NameToLayer("UI");
+    ResetLists();
     for (auto& [ptr, entry] : ribbons_) {
         entry.seen = false;
     }
-
-    const glm::mat4 viewProj = camera.projection * camera.view;
-    for (int i = 0; i < 3; ++i) {
-        const glm::vec4 row(viewProj[0][3], viewProj[1][3], viewProj[2][3], viewProj[3][3]);
-        const glm::vec4 axis(viewProj[0][i], viewProj[1][i], viewProj[2][i], viewProj[3][i]);
-        for (int s = 0; s < 2; ++s) {
-            glm::vec4 plane = s == 0 ? row + axis : row - axis;
-            plane /= glm::length(glm::vec3(plane));
-            frustum_[static_cast<std::size_t>(i * 2 + s)] = plane;
-        }
-    }
-    cameraPosition_ = camera.position;
-    const glm::mat4 camToWorld = glm::inverse(camera.view);
-    cameraForward_ = glm::normalize(glm::vec3(camToWorld[2]));
-    billboard_ = glm::mat3(glm::normalize(glm::vec3(camToWorld[0])),
-                           glm::normalize(glm::vec3(camToWorld[1])), cameraForward_);
-
-    settings_ = scene.FirstOfKind<RenderSettings>(ComponentKind::RenderSettings);
-    if (settings_ == nullptr) {
-        settings_ = &defaults_;
-    }
-    light_ = scene.FirstOfKind<Light>(ComponentKind::Light);
-    if (light_ != nullptr) {
-        lightDir_ = glm::normalize(light_->transform().forward());
-        lightColor_ = Rgb(light_->color) * light_->intensity;
-    } else {
-        lightDir_ = glm::normalize(glm::vec3(0.4f, -1.0f, 0.3f));
-        lightColor_ = glm::vec3(0.9f);
-    }
+    SetCamera(camera);
+    FindLight(scene);
 
     Collect(scene, time);
     std::sort(transparent_.begin(), transparent_.end(),

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -58,6 +59,12 @@ class SceneRenderer {
     void Draw(const RenderCamera& camera, glm::ivec2 viewport);
     const RenderStats& stats() const { return stats_; }
 
+    // Draws the 3D objects under `roots` (models shown inside windows, on the layer "UI") through
+    // `camera` over what is drawn already: depth cleared, lit by the scene's light, without fog
+    // or ground shadows. Render leaves objects of that layer out of the world.
+    void RenderModels(Scene& scene, std::span<GameObject* const> roots, const RenderCamera& camera,
+                      glm::ivec2 viewport);
+
   private:
     struct Batch {
         const GpuMesh* mesh = nullptr;
@@ -89,6 +96,9 @@ class SceneRenderer {
     };
 
     void Collect(Scene& scene, double time);
+    void ResetLists();
+    void SetCamera(const RenderCamera& camera);
+    void FindLight(Scene& scene);
     void AddParticles(const ParticleSystem& system);
     void DrawParticles();
     // Trails: a camera-facing band through each trail's points, rebuilt every frame.
@@ -149,6 +159,8 @@ class SceneRenderer {
     RenderSettings defaults_;
     RenderStats stats_;
     double time_ = 0.0;
+    int uiLayer_ = -1;
+    bool modelPass_ = false;
 };
 
 }  // namespace tf::platform

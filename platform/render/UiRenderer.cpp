@@ -10,6 +10,7 @@
 #include <cmath>
 #include <span>
 
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -208,6 +209,13 @@ void UiRenderer::Walk(GameObject& go, float alpha, const glm::vec4& parentClip, 
     if (alpha <= 0.0f) {
         return;
     }
+    if (!world && rt == nullptr && go.layer() == uiLayer_ && modelPass_) {
+        // A model: a range of its own that holds no vertices, drawn by the model pass.
+        ranges_.push_back({vertices_.size(), 0, 0, false, models_.size(), 1});
+        models_.push_back(&go);
+        ranges_.push_back({vertices_.size(), 0, 0, false});
+        return;
+    }
     if (rt != nullptr && draws) {
         for (const auto& c : go.components()) {
             if (!c->enabled()) {
@@ -228,6 +236,8 @@ void UiRenderer::Walk(GameObject& go, float alpha, const glm::vec4& parentClip, 
 void UiRenderer::BuildAll() {
     vertices_.clear();
     ranges_.clear();
+    models_.clear();
+    uiLayer_ = Layers::NameToLayer("UI");
     // Canvases in drawing order: world-space ones first (into the 3D view), then screen-space
     // ones by sorting order, equal orders as they were created. An insertion sort: stable and
     // free of the temporary buffer std::stable_sort would allocate every frame.
@@ -316,6 +326,11 @@ std::uint64_t UiRenderer::Prepare(glm::ivec2 viewport, const glm::mat4& worldVie
     if (world) {
         sig.Add(worldViewProj);
     }
+    // Models move on their own (a turning diorama): their placement is part of the picture.
+    for (GameObject* model : models_) {
+        model->ForEachInTree(
+            [&sig](GameObject& go) { sig.Add(go.transform().localToWorldMatrix()); }, false);
+    }
     if (glyphs_ != nullptr) {
         sig.Add(glyphs_->Epoch());
         sig.Add(glyphs_->Generation());
@@ -326,7 +341,7 @@ std::uint64_t UiRenderer::Prepare(glm::ivec2 viewport, const glm::mat4& worldVie
 void UiRenderer::Draw(glm::ivec2 viewport, const glm::mat4& worldViewProj) {
     drawCalls_ = 0;
     UploadGlyphs();
-    if (vertices_.empty() || !program_.valid()) {
+    if ((vertices_.empty() && models_.empty()) || !program_.valid()) {
         return;
     }
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -352,6 +367,26 @@ void UiRenderer::Draw(glm::ivec2 viewport, const glm::mat4& worldViewProj) {
                                         static_cast<float>(viewport.y), -100000.0f, 100000.0f);
     int mode = -1;
     for (const Range& r : ranges_) {
+        if (r.modelCount > 0) {
+            modelPass_(std::span<GameObject* const>(models_.data() + r.modelFirst, r.modelCount));
+            // The model pass used its own program and state: set the interface's again.
+            glUseProgram(program_.id());
+            glBindVertexArray(vao_);
+            glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+            glActiveTexture(GL_TEXTURE0);
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+            glDisable(GL_CULL_FACE);
+            glDepthMask(GL_FALSE);
+            mode = -1;
+            continue;
+        }
+        if (r.count == 0) {
+            continue;
+        }
         if (static_cast<int>(r.world) != mode) {
             mode = static_cast<int>(r.world);
             const glm::mat4& vp = r.world ? worldViewProj : screen;

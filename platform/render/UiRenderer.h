@@ -5,6 +5,8 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
@@ -41,6 +43,12 @@ class UiRenderer {
     std::uint64_t Prepare(glm::ivec2 viewport, const glm::mat4& worldViewProj);
     // Draws what the last Prepare built.
     void Draw(glm::ivec2 viewport, const glm::mat4& worldViewProj);
+
+    // A 3D object on the layer "UI" inside a screen canvas (a model shown in a window) is drawn
+    // by this callback at its place in the canvas's drawing order: above what its window drew
+    // before it, below what comes after.
+    using ModelPass = std::function<void(std::span<GameObject* const> roots)>;
+    void SetModelPass(ModelPass pass) { modelPass_ = std::move(pass); }
     int drawCalls() const { return drawCalls_; }
 
   private:
@@ -56,6 +64,8 @@ class UiRenderer {
         std::size_t count;
         GLuint sprites;
         bool world;
+        std::size_t modelFirst = 0;  // models drawn before this range's vertices
+        std::size_t modelCount = 0;
     };
 
     void BuildAll();
@@ -80,6 +90,9 @@ class UiRenderer {
     std::vector<UiCorner> corners_;
     std::vector<TextQuad> quads_;
     std::vector<Canvas*> canvases_;
+    std::vector<GameObject*> models_;
+    ModelPass modelPass_;
+    int uiLayer_ = -1;
     bool world_ = false;
     int drawCalls_ = 0;
 };

@@ -25,7 +25,7 @@ def mesh(shape, size, color, segments=None):
 
 
 def part(name, position, shape, size, color, rotation=None, segments=None, children=None):
-    o = {"name": name, "position": position, "components": [mesh(shape, size, color, segments)]}
+    o = {"name": name, "layer": "UI", "position": position, "components": [mesh(shape, size, color, segments)]}
     if rotation:
         o["rotation"] = rotation
     if children:
@@ -109,7 +109,10 @@ def model(name):
     else:
         accent, product = PRODUCTS[name]
         parts = workshop(accent, product)
-    return {"name": name, "layer": "UI", "children": base() + parts}
+    # The pivot turns the diorama slowly on its plate, three-quarters to the viewer at first.
+    pivot = {"name": "Pivot", "layer": "UI", "rotation": [0, 35, 0],
+             "components": [{"type": "RotateProxy", "speed": [0, 14, 0]}], "children": base() + parts}
+    return {"name": name, "layer": "UI", "children": [pivot]}
 
 
 def all_models():

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioService.h"
 #include "engine/core/Time.h"
 #include "engine/prefab/ComponentBuilder.h"
-#include "game/data/LocalAssetMgr.h"
+#include "game/core/LocalAssetMgr.h"
 
 namespace game {
 

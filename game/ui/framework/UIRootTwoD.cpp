@@ -7,7 +7,7 @@
 #include "engine/prefab/ComponentBuilder.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/ui/Canvas.h"
-#include "game/data/LocalAssetMgr.h"
+#include "game/core/LocalAssetMgr.h"
 #include "game/ui/framework/WindowMgr.h"
 
 namespace game {

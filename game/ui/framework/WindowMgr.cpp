@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/scene/GameObject.h"
-#include "game/data/LocalAssetMgr.h"
+#include "game/core/LocalAssetMgr.h"
 #include "game/ui/framework/UIRootTwoD.h"
 #include "game/ui/framework/WindowInfo.h"
 
