@@ -8,7 +8,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/ActionSchedule.h"
+#include "game/ui/popups/ActionSchedule.h"
 #include "game/economy/FloorInfo.h"
 #include "game/sdk/AdServices.h"
 #include "game/ui/framework/LanguageMgr.h"
