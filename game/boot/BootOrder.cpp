@@ -32,6 +32,9 @@
 #include "game/economy/WorldMgr.h"
 #include "game/effects/CoinManager.h"
 #include "game/effects/ParticleMgr.h"
+#include "game/ui/framework/LanguageMgr.h"
+#include "game/ui/framework/SettingsMgr.h"
+#include "game/ui/framework/SoundMgr.h"
 #include "game/world/camera/CameraManager.h"
 #include "game/world/river/WoodManager.h"
 #include "game/world/stations/FloorViewMgr.h"
@@ -53,6 +56,7 @@ tf::Routine LoadReferenceTables() {
 
 std::span<const Step> InitLogicSteps() {
     static constexpr Step steps[] = {
+        {"LanguageMgr.Init", [] { LanguageMgr::Instance().Init(); }},
         {"TimeMgr.Init", [] { TimeMgr::Instance().Init(); }},
         {"ObjectPool.Init", [] { ObjectPool::Instance().Init(); }},
         {"RealTimeCutdown.Init", [] { RealTimeCutdown::Instance().Init(); }},
@@ -74,6 +78,7 @@ std::span<const Step> InitLogicSteps() {
         {"ScoreMgr.Init", [] { ScoreMgr::Instance().Init(); }},
         {"TaskMgr.Init", [] { TaskMgr::Instance().Init(); }},
         {"SignMgr.Init", [] { SignMgr::Instance().Init(); }},
+        {"SettingsMgr.Init", [] { SettingsMgr::Instance().Init(); }},
         {"CameraManager.Init", [] { CameraManager::Instance().Init(); }},
         {"WorldViewMgr.Init", [] { WorldViewMgr::Instance().Init(); }},
         {"FloorViewMgr.Init", [] { FloorViewMgr::Instance().Init(); }},
@@ -92,6 +97,12 @@ std::span<const Step> InitLogicSteps() {
 // Music ("Casual Game Music 19"), then WorldMgr.StartBattle.
 std::span<const Step> MainStateEntered() {
     static constexpr Step steps[] = {
+        {"SoundMgr.PlayMusic",
+         [] {
+             if (SoundMgr* sound = SoundMgr::Instance()) {
+                 sound->PlayMusic("Casual Game Music 19");
+             }
+         }},
         {"WorldMgr.StartBattle", [] { WorldMgr::Instance().StartBattle(); }},
         // An old save that had cleared every world resets once at the start of play.
         {"ResetWorldMgr.StartBattle",
@@ -137,7 +148,15 @@ std::span<const Step> OnQuit() {
 
 // SoundMgr.
 std::span<const LaunchComponent> LaunchComponents() {
-    return {};
+    static constexpr LaunchComponent components[] = {
+        {"SoundMgr",
+         [](tf::GameObject& launch) {
+             if (launch.GetComponent<SoundMgr>() == nullptr) {
+                 launch.AddComponent<SoundMgr>();
+             }
+         }},
+    };
+    return components;
 }
 
 // The economy's state dump.

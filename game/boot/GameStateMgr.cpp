@@ -4,6 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "game/boot/BootOrder.h"
+#include "game/ui/framework/WindowMgr.h"
+#include "game/ui/hud/MainWindow.h"
+#include "game/ui/hud/TopDataWindow.h"
+#include "game/ui/windows/loading/LoadingWindow.h"
+#include "game/ui/windows/states/BattleWindow.h"
+#include "game/ui/windows/states/GameOverWindow.h"
 
 namespace game {
 
@@ -13,38 +19,31 @@ void GameStateMgr::SwitchState(GameState state) {
     }
     preState = curState;
     curState = state;
-    if (windows_ != nullptr) {
-        for (int group = 0; group < kWindowGroupCount; ++group) {
-            windows_->CloseGroupWindow(group);
-        }
+    WindowMgr& windows = WindowMgr::Instance();
+    for (int group = 0; group < kWindowGroupCount; ++group) {
+        windows.CloseGroupWindow(group);
     }
     switch (state) {
         case GameState::None:
             return;
         case GameState::Loading:
-            OpenWindow("LoadingWindow");
+            windows.OpenWindow<LoadingWindow>();
             return;
         case GameState::Main:
-            OpenWindow("MainWindow");
-            OpenWindow("TopDataWindow");
+            windows.OpenWindow<MainWindow>();
+            windows.OpenWindow<TopDataWindow>();
             for (const boot::Step& step : boot::MainStateEntered()) {
                 step.run();
             }
             return;
         case GameState::Battle:
-            OpenWindow("BattleWindow");
+            windows.OpenWindow<BattleWindow>();
             return;
         case GameState::GameOver:
-            OpenWindow("GameOverWindow");
+            windows.OpenWindow<GameOverWindow>();
             return;
     }
     tf::LogError(fmt::format("Undefined:{}", static_cast<int>(state)));
-}
-
-void GameStateMgr::OpenWindow(const char* name) {
-    if (windows_ != nullptr) {
-        windows_->OpenWindow(name);
-    }
 }
 
 }  // namespace game

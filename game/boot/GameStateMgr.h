@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/boot/IStateWindows.h"
 #include "game/core/GameState.h"
 #include "game/core/Singleton.h"
 
@@ -18,15 +17,6 @@ class GameStateMgr : public Singleton<GameStateMgr> {
     void Init() {}
     void Clear() {}
     void SwitchState(GameState state);
-
-    // Not owned; the window manager clears it (nullptr) when it goes away.
-    void SetWindows(IStateWindows* windows) { windows_ = windows; }
-    IStateWindows* windows() const { return windows_; }
-
-  private:
-    void OpenWindow(const char* name);
-
-    IStateWindows* windows_ = nullptr;
 };
 
 }  // namespace game

@@ -1,17 +1,44 @@
 #include "game/boot/PartWiring.h"
 
-#include "game/boot/GameStateMgr.h"
+#include "game/economy/FloorMgr.h"
+#include "game/economy/MyAdManager.h"
+#include "game/economy/ShopMgr.h"
 #include "game/effects/EffectLinks.h"
+#include "game/ui/framework/QuillMsgTipWindow.h"
+#include "game/ui/framework/WindowMgr.h"
+#include "game/ui/popups/NewFloorWindow.h"
+#include "game/ui/windows/rate/RateWindow.h"
 
 namespace game::boot {
 
+namespace {
+
+void ShowQuillTip(std::string_view text) {
+    QuillMsgTipWindow::ShowTip(text);
+}
+
+}  // namespace
+
 void WireParts() {
     EffectLinks::Reset();
+    // The economy's pop-ups: a new station, the rating prompt, the short tips.
+    FloorMgr& floors = FloorMgr::Instance();
+    floors.openNewFloorWindow = [](FloorInfo* floor) { NewFloorWindow::QueueOpen(floor); };
+    floors.openRateWindow = [] { WindowMgr::Instance().OpenWindow<RateWindow>(); };
+    MyAdManager::Instance().showTip = ShowQuillTip;
+    ShopMgr::Instance().showTip = ShowQuillTip;
 }
 
 void UnwireParts() {
-    if (GameStateMgr::Exists()) {
-        GameStateMgr::Instance().SetWindows(nullptr);
+    if (FloorMgr::Exists()) {
+        FloorMgr::Instance().openNewFloorWindow = nullptr;
+        FloorMgr::Instance().openRateWindow = nullptr;
+    }
+    if (MyAdManager::Exists()) {
+        MyAdManager::Instance().showTip = nullptr;
+    }
+    if (ShopMgr::Exists()) {
+        ShopMgr::Instance().showTip = nullptr;
     }
     EffectLinks::Reset();
 }

@@ -9,7 +9,7 @@ namespace game::boot {
 // A part that needs a service from a part beside it (open a window, spawn an effect, move the
 // camera) declares a narrow interface in its own folder or below; its row here hands it the
 // implementation. The window framework plugs into the state machine here too:
-// GameStateMgr::SetWindows gets the window manager behind an IStateWindows.
+// The state machine (boot/) opens its windows through the window manager by class.
 void WireParts();
 // Puts every link back, so the next session (or test) starts from the defaults.
 void UnwireParts();

@@ -20,7 +20,7 @@ TEST(Boot, TheGameBootsToMainAndLogsItsStartLines) {
     EXPECT_EQ(game.log().Count("RefDataMgr Init Start!!!"), 1);
     EXPECT_EQ(game.log().Count("RefDataMgr Init End!!!"), 1);
     game.StepSeconds(2.0);
-    EXPECT_EQ(game.log().CountAt(tf::LogLevel::Error), 0);
+    EXPECT_EQ(game.UnexpectedErrors(), 0);
 }
 
 struct MessageCounter {
@@ -65,7 +65,7 @@ TEST(Boot, ADamagedSaveIsSetAsideAndTheGameStartsFromTheBackup) {
     tf::test::GameHarness game(dir.Path());
     ASSERT_TRUE(game.BootToMain());
     EXPECT_EQ(game::LocalSave::GetMoney("Gold"), 10.0);
-    EXPECT_EQ(game.log().CountAt(tf::LogLevel::Error), 1);
+    EXPECT_EQ(game.UnexpectedErrors(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "GameHarness.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -74,6 +75,18 @@ void GameHarness::PointerMove(float x, float y, int pointer) {
 
 void GameHarness::PointerUp(float x, float y, int pointer) {
     tf::Input::PointerUp(pointer, {x, y});
+}
+
+int GameHarness::UnexpectedErrors() const {
+    int count = 0;
+    for (const LogLine& line : log_.Lines()) {
+        const bool hud = line.text.find("MainWindow") != std::string::npos ||
+                         line.text.find("TopDataWindow") != std::string::npos;
+        if (line.level == LogLevel::Error && !hud) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 }  // namespace tf::test

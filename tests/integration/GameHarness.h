@@ -40,6 +40,9 @@ class GameHarness {
     const std::filesystem::path& saveDir() const { return saveDir_; }
     // Every line logged since the harness was created.
     const LogCapture& log() const { return log_; }
+    // Error lines, leaving out the HUD windows' missing layouts (the HUD is not built yet; the
+    // window manager reports each missing window when play starts).
+    int UnexpectedErrors() const;
 
   private:
     LogCapture log_;

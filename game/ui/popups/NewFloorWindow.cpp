@@ -7,14 +7,14 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Button.h"
-#include "game/ui/popups/ActionSchedule.h"
-#include "game/core/NamedEnum.h"
 #include "game/core/LocalAssetMgr.h"
+#include "game/core/NamedEnum.h"
 #include "game/economy/FloorInfo.h"
 #include "game/economy/MyAdManager.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/economy/WorldMgr.h"
 #include "game/ui/framework/SoundMgr.h"
-#include "game/ui/framework/UiLinks.h"
+#include "game/ui/popups/ActionSchedule.h"
 #include "game/ui/popups/NewFloorModleProxy.h"
 
 namespace game {
@@ -111,7 +111,7 @@ void NewFloorWindow::ClearMsg() {
 }
 
 void NewFloorWindow::OnOKClick() {
-    if (UiLinks::tutorialAtWorkshopStep && UiLinks::tutorialAtWorkshopStep()) {
+    if (TutorialMgr::Instance().IsExceedTutorial(TutorialType::IdleUnlcokFabricationmachine)) {
         MyAdManager::Instance().ShowInterstitialAD(nullptr);
     }
     floorInfo = nullptr;

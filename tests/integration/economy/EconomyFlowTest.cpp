@@ -154,7 +154,7 @@ TEST_F(EconomyFlow, MissionsCompleteAndRefill) {
     }
     EXPECT_GT(game::CurrencyMgr::Instance().Diamond(), 0.0);
     game->StepSeconds(1.0);
-    EXPECT_EQ(game->log().CountAt(tf::LogLevel::Error), 0);
+    EXPECT_EQ(game->UnexpectedErrors(), 0);
 }
 
 }  // namespace

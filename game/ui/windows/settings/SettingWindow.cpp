@@ -8,13 +8,13 @@
 #include "game/core/Util.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FloorMgr.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/economy/WorldMgr.h"
 #include "game/sdk/SdkSettings.h"
 #include "game/ui/framework/LanguageMgr.h"
 #include "game/ui/framework/SettingsMgr.h"
 #include "game/ui/framework/SoundMgr.h"
 #include "game/ui/framework/UIUtil.h"
-#include "game/ui/framework/UiLinks.h"
 #include "game/ui/windows/settings/LanguageWindow.h"
 
 namespace game {
@@ -107,9 +107,7 @@ void SettingWindow::OnMusicClick() {
     settings.SetOpenMusic(!settings.OpenMusic());
     RefreshIcons();
     if (SdkSettings::IsDeveloper() && ++musicPresses_ % kDevPressEvery == 0) {
-        if (UiLinks::endTutorial) {
-            UiLinks::endTutorial();
-        }
+        TutorialMgr::Instance().JunpEnd();
         FloorMgr::Instance().UnlockAllFloor();
         FloorMgr::Instance().CheatMax();
         WorldMgr::Instance().CheatMax();

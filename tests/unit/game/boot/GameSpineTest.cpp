@@ -14,18 +14,13 @@
 #include "game/core/LocalSave.h"
 #include "game/core/Send.h"
 #include "game/core/Singleton.h"
+#include "game/ui/framework/WindowMgr.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using game::GameState;
 using game::GameStateMgr;
-
-struct RecordingWindows : game::IStateWindows {
-    std::vector<std::string> calls;
-    void CloseGroupWindow(int group) override { calls.push_back("close " + std::to_string(group)); }
-    void OpenWindow(std::string_view name) override { calls.push_back(std::string(name)); }
-};
 
 class GameSpineTest : public ::testing::Test {
   protected:
@@ -38,43 +33,47 @@ class GameSpineTest : public ::testing::Test {
     tf::Engine engine_;
 };
 
+// The loading screen ships; the HUD and the other states' windows do not (yet): their absence
+// is logged by the window manager and the switch goes on.
 TEST_F(GameSpineTest, SwitchStateClosesEveryGroupAndOpensTheStateWindows) {
-    RecordingWindows windows;
-    GameStateMgr::Instance().SetWindows(&windows);
-    const std::vector<std::string> closeAll = {"close 0", "close 1", "close 2", "close 3",
-                                               "close 4"};
+    game::WindowMgr& windows = game::WindowMgr::Instance();
     struct Case {
         GameState state;
-        std::vector<std::string> opened;
+        std::vector<std::string> open;
+        std::vector<std::string> missing;
     };
-    for (const Case& c : std::vector<Case>{{GameState::Loading, {"LoadingWindow"}},
-                                           {GameState::Main, {"MainWindow", "TopDataWindow"}},
-                                           {GameState::Battle, {"BattleWindow"}},
-                                           {GameState::GameOver, {"GameOverWindow"}},
-                                           {GameState::None, {}}}) {
-        windows.calls.clear();
+    for (const Case& c : std::vector<Case>{{GameState::Loading, {"LoadingWindow"}, {}},
+                                           {GameState::Main, {}, {"MainWindow", "TopDataWindow"}},
+                                           {GameState::Battle, {}, {"BattleWindow"}},
+                                           {GameState::GameOver, {}, {"GameOverWindow"}},
+                                           {GameState::Loading, {"LoadingWindow"}, {}},
+                                           {GameState::None, {}, {}}}) {
+        tf::LogCapture log;
         const GameState before = GameStateMgr::Instance().curState;
         GameStateMgr::Instance().SwitchState(c.state);
-        std::vector<std::string> expected = closeAll;
-        expected.insert(expected.end(), c.opened.begin(), c.opened.end());
-        EXPECT_EQ(windows.calls, expected) << game::EnumName(c.state);
+        EXPECT_EQ(windows.openList, c.open) << game::EnumName(c.state);
+        std::vector<std::string> missing;
+        for (const tf::LogLine& line : log.Lines()) {
+            constexpr std::string_view kMissing = "open window fail window is null ";
+            if (line.text.rfind(kMissing, 0) == 0) {
+                missing.push_back(line.text.substr(kMissing.size()));
+            }
+        }
+        EXPECT_EQ(missing, c.missing) << game::EnumName(c.state);
         EXPECT_EQ(GameStateMgr::Instance().preState, before);
     }
 }
 
 TEST_F(GameSpineTest, SwitchingToTheSameStateComplainsButReopensItsWindows) {
-    RecordingWindows windows;
-    GameStateMgr::Instance().SetWindows(&windows);
     GameStateMgr::Instance().SwitchState(GameState::Loading);
-    windows.calls.clear();
     tf::LogCapture log;
     GameStateMgr::Instance().SwitchState(GameState::Loading);
     EXPECT_EQ(log.Count("The Same State, Please Check Code"), 1);
-    EXPECT_EQ(windows.calls.back(), "LoadingWindow");
+    EXPECT_EQ(game::WindowMgr::Instance().openList, std::vector<std::string>{"LoadingWindow"});
 
     GameStateMgr::Instance().SwitchState(static_cast<GameState>(7));
     EXPECT_TRUE(log.Contains("Undefined:7"));
-    EXPECT_EQ(windows.calls.back(), "close 4");
+    EXPECT_TRUE(game::WindowMgr::Instance().openList.empty());
 }
 
 TEST_F(GameSpineTest, ASecondSceneSingletonDestroysItselfAndItsObject) {

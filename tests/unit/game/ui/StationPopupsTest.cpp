@@ -8,13 +8,13 @@
 #include "engine/scene/Layers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ui/popups/ActionSchedule.h"
 #include "game/economy/FloorInfo.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/sdk/AdServices.h"
 #include "game/ui/framework/LanguageMgr.h"
 #include "game/ui/framework/MsgTipWindow.h"
-#include "game/ui/framework/UiLinks.h"
 #include "game/ui/framework/WindowMgr.h"
+#include "game/ui/popups/ActionSchedule.h"
 #include "game/ui/popups/NewFloorWindow.h"
 #include "game/ui/popups/TipWindow.h"
 #include "unit/game/economy/EconomyFixture.h"
@@ -49,7 +49,6 @@ class StationPopupsTest : public economy_test::EconomyFixture {
         game::AdServices::Set(std::make_unique<CountingAds>(&interstitials));
     }
     void TearDown() override {
-        game::UiLinks::Reset();
         game::AdServices::Set(nullptr);
         EconomyFixture::TearDown();
     }
@@ -113,12 +112,11 @@ TEST_F(StationPopupsTest, TwoNewStationsShowOneWindowAfterTheOther) {
 }
 
 TEST_F(StationPopupsTest, ConfirmingShowsAnInterstitialOnlyFromTheWorkshopStepOn) {
-    bool reached = false;
-    game::UiLinks::tutorialAtWorkshopStep = [&reached] { return reached; };
+    Tutorial().SetTutorialProgress(game::TutorialType::IdleUnlcokGantrycrane);
     NewFloorWindow::QueueOpen(Station(1, 1));
     Confirm();
     EXPECT_EQ(interstitials, 0);
-    reached = true;
+    Tutorial().SetTutorialProgress(game::TutorialType::IdleUnlcokFabricationmachine);
     NewFloorWindow::QueueOpen(Station(1, 1));
     Confirm();
     EXPECT_EQ(interstitials, 1);
