@@ -8,7 +8,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/ui/Button.h"
 #include "game/core/LocalAssetMgr.h"
-#include "game/core/NamedEnum.h"
+#include "game/core/EnumTraits.h"
 #include "game/economy/FloorInfo.h"
 #include "game/economy/MyAdManager.h"
 #include "game/economy/TutorialMgr.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/NamedEnum.h"
+#include "game/core/EnumTraits.h"
 #include "game/core/ToolMgr.h"
 #include "game/core/Util.h"
 #include "game/economy/FloorInfo.h"
