@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "game/boot/BootOrder.h"
+#include "game/boot/Launch.h"
 #include "game/core/FakeClock.h"
 #include "game/core/IClock.h"
 #include "game/core/Send.h"
@@ -50,29 +52,21 @@ class EconomyFixture : public ::testing::Test {
         tf::Prefs().Close();
     }
 
+    // Every manager's Init in the game's own start-up table (game/boot/BootOrder.cpp).
     void Boot() {
-        game::ResetWorldMgr::Instance().Init();
-        game::TutorialMgr::Instance().Init();
-        game::SpinMgr::Instance().Init();
-        game::CEOMgr::Instance().Init();
-        game::AchievementMgr::Instance().InitDic();
-        game::AchievementMgr::Instance().InitMsg();
-        game::UpgradeMgr::Instance().Init();
-        game::MissionMgr::Instance().Init();
-        game::WorldMgr::Instance().Init();
-        game::FloorMgr::Instance().Init();
-        game::BoostMgr::Instance().Init();
-        game::CurrencyMgr::Instance().Init();
-        game::TipMgr::Instance().Init();
-        game::TaskMgr::Instance().Init();
-        game::ShopMgr::Instance().Init();
-        game::OfflineMgr::Instance().Init();
+        for (const game::boot::Step& step : game::boot::InitLogicSteps()) {
+            step.run();
+        }
     }
     // Stops the game the way quitting does and starts it again from its save.
     void Restart() {
-        game::OfflineMgr::Instance().OnPause(true);
-        game::TutorialMgr::Instance().EndGame();
-        game::Send::SendMsg(game::SendType::SaveGame);
+        for (const game::boot::PauseStep& step : game::boot::OfflineClock()) {
+            step.run(true);
+        }
+        for (const game::boot::Step& step : game::boot::OnQuit()) {
+            step.run();
+        }
+        game::Launch::SaveData();
         game::ResetAllSingletons();
         Boot();
     }
