@@ -7,6 +7,7 @@
 #include "game/core/Send.h"
 #include "game/data/RefFloor.h"
 #include "game/data/RefFloorLevelSpeed.h"
+#include "game/economy/CEOMgr.h"
 #include "game/economy/FloorInfo.h"
 #include "game/economy/PriceFormulas.h"
 #include "game/economy/WorldInfo.h"
@@ -174,6 +175,82 @@ TEST_F(FloorTest, UpgradeToTheTopThenStage) {
     crane.UpgradeStage();
     EXPECT_EQ(crane.FloorStage(), 2) << "station 2 stages twice";
     EXPECT_EQ(LocalSave::GetInt("1_2_SaveFloorStage"), 2);
+}
+
+// Tapping unlock again while the station is being built neither charges again nor restarts it.
+TEST_F(FloorTest, UnlockingAStationUnderConstructionDoesNotChargeAgain) {
+    LocalSave::SetInt("SaveCurrentScene", 2);
+    SaveStation(2, 1, 3);
+    Boot();
+    FloorInfo& crane = *Station(2, 2);
+    Currency().SetGold(crane.unlockMoney * 3.0);
+    crane.UnlockFloor(false, false);
+    ASSERT_EQ(crane.State(), FloorState::Build);
+    const double afterFirst = Currency().Gold();
+    AdvanceSeconds(1.0);
+    const float remaining = crane.RemainTime();
+    crane.UnlockFloor(false, false);
+    crane.UnlockFloor(true, false);
+    EXPECT_EQ(Currency().Gold(), afterFirst);
+    EXPECT_EQ(crane.State(), FloorState::Build);
+    EXPECT_EQ(crane.RemainTime(), remaining);
+}
+
+// A new stage starts the station's looks over: skin 1, saved.
+TEST_F(FloorTest, StagingResetsTheSkin) {
+    SaveStation(1, 1, 25);
+    LocalSave::SetInt("1_1_SaveFloorSaveSkin", 3);
+    Boot();
+    FloorInfo& yard = *Station(1, 1);
+    ASSERT_EQ(yard.FloorSkin(), 3);
+    yard.UpgradeStage();
+    EXPECT_EQ(yard.FloorStage(), 1);
+    EXPECT_EQ(yard.FloorSkin(), 1);
+    EXPECT_EQ(LocalSave::GetInt("1_1_SaveFloorSaveSkin"), 1);
+}
+
+// The upgrade discount of a manager's skill covers stations 1 to 5 or 6 to 10, never both.
+TEST_F(FloorTest, TheManagerPriceSkillAppliesExactlyToItsStations) {
+    for (int id = 1; id <= 10; ++id) {
+        SaveStation(1, id, 10);
+    }
+    LocalSave::SetInt("CEOLv_2", 3);  // Oscar Birch: UpgradePrice1, stations 1 to 5
+    Boot();
+    const float cut = game::CEOMgr::Instance().GetTypeAddition(game::CEOSkillType::UpgradePrice1);
+    ASSERT_LT(cut, 0.0f);
+    ASSERT_EQ(game::CEOMgr::Instance().GetTypeAddition(game::CEOSkillType::UpgradePrice2), 0.0f);
+    for (int id = 1; id <= 10; ++id) {
+        const FloorInfo& station = *Station(1, id);
+        const float factor = prices::FloorPriceFactor(id <= 5 ? cut : 0.0f, 0.0f);
+        EXPECT_EQ(station.upgradeMoney,
+                  prices::FloorUpgradePrice(1.0, 1, id, station.refFloor->GrindRate, 10, factor))
+            << "station " << id;
+    }
+}
+
+// The rating prompt comes once, when the first station reaches level 5, and never after a
+// restart.
+TEST_F(FloorTest, TheRatePromptComesOnceAtLevelFive) {
+    SaveStation(1, 1, 1);
+    SaveStation(1, 2, 1);
+    Boot();
+    int offers = 0;
+    Floors().openRateWindow = [&] { ++offers; };
+    FloorInfo& yard = *Station(1, 1);
+    for (int level = 2; level <= 4; ++level) {
+        ASSERT_TRUE(yard.UpgradeFloor(true));
+    }
+    EXPECT_EQ(yard.FloorLevel(), 4);
+    EXPECT_EQ(offers, 0);
+    ASSERT_TRUE(yard.UpgradeFloor(true));
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(LocalSave::GetInt("ShowRate"), 1);
+    Restart();
+    Floors().openRateWindow = [&] { ++offers; };
+    for (int level = 2; level <= 6; ++level) {
+        Station(1, 2)->UpgradeFloor(true);
+    }
+    EXPECT_EQ(offers, 1);
 }
 
 TEST_F(FloorTest, AdvertisementDoublesEachActionForSevenMinutes) {
