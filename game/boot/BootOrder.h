@@ -14,9 +14,15 @@ class GameObject;
 // launch object only walks the tables.
 namespace game::boot {
 
+// What a start-up row needs besides the managers before it.
+enum class StepNeeds { Nothing, Scene };
+
 struct Step {
     const char* name;
     void (*run)();
+    // Views build scene objects when they start; a test of the rules alone, without a scene,
+    // runs the table without these rows (the order stays the game's).
+    StepNeeds needs = StepNeeds::Nothing;
 };
 
 // What one tick passes along its rows: the world speed multiplier, 1 until a row reads it.

@@ -52,10 +52,13 @@ class EconomyFixture : public ::testing::Test {
         tf::Prefs().Close();
     }
 
-    // Every manager's Init in the game's own start-up table (game/boot/BootOrder.cpp).
+    // Every manager's Init in the game's own start-up table (game/boot/BootOrder.cpp), but for
+    // the views: this fixture has no scene.
     void Boot() {
         for (const game::boot::Step& step : game::boot::InitLogicSteps()) {
-            step.run();
+            if (step.needs == game::boot::StepNeeds::Nothing) {
+                step.run();
+            }
         }
     }
     // Stops the game the way quitting does and starts it again from its save.
