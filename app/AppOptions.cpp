@@ -68,6 +68,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     cli.add_option("--ads", o.ads, "Advertisements: instant, overlay or none")
         ->check(CLI::IsMember({"instant", "overlay", "none"}));
     cli.add_flag("--dev", o.dev, "Developer mode");
+    cli.add_option("--window", o.windows,
+                   "Open this window (by class name) once play starts; repeat for more");
     cli.add_option("--scene", o.scene, "Show a test scene instead of the game (showcase)")
         ->check(CLI::IsMember({"showcase"}));
     cli.add_flag("--balance-report", o.balanceReport,

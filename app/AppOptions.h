@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The command line (docs/cli.md).
 struct AppOptions {
@@ -19,8 +20,9 @@ struct AppOptions {
     int height = 960;
     std::string ads = "overlay";
     bool dev = false;
-    std::string scene;           // a content scene shown instead of the game ("showcase")
-    bool balanceReport = false;  // print the economy's pacing report and exit
+    std::vector<std::string> windows;  // opened by class name once play starts (--window)
+    std::string scene;                 // a content scene shown instead of the game ("showcase")
+    bool balanceReport = false;        // print the economy's pacing report and exit
 };
 
 // The default save folder: $XDG_DATA_HOME/timberflow, else ~/.local/share/timberflow.

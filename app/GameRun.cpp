@@ -20,6 +20,7 @@ game::LaunchOptions ToLaunch(const AppOptions& options) {
     launch.ads = options.ads;
     launch.dev = options.dev;
     launch.dumpState = options.dumpState;
+    launch.windows = options.windows;
     return launch;
 }
 

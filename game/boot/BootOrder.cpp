@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/boot/GameStateMgr.h"
+#include "game/boot/RequestedWindows.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/StateDump.h"
 #include "game/data/RefDataMgr.h"
@@ -112,6 +113,8 @@ std::span<const Step> MainStateEntered() {
                  ResetWorldMgr::Instance().StartBattle();
              }
          }},
+        // Windows the command line asked for (the gallery, scripted tests).
+        {"RequestedWindows", [] { OpenRequestedWindows(); }},
     };
     return steps;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -15,6 +16,8 @@ struct LaunchOptions {
     std::string ads = "overlay";  // instant, overlay or none
     bool dev = false;
     std::filesystem::path dumpState;
+    // Windows to open by class name once play has started (the gallery, scripted tests).
+    std::vector<std::string> windows;
 
     // The options of the running session (defaults when none runs).
     static const LaunchOptions& Current();
