@@ -6,7 +6,9 @@ platform; game never includes platform or app; platform never includes game or a
 
 Inside game/ each folder is a library and may include only the folders below it:
 core at the bottom; data and sdk on core; economy on those; effects, world, ui and minigame on
-the economy (and never on each other); tutorial on all of these; boot on everything.
+the economy (and never on each other); tutorial on all of these; boot on everything. The
+economy, the tables and the services include no presentation part of the engine (tweens, the
+interface, particles, animation, rendering).
 game/CMakeLists.txt links the libraries by the same rules. A new folder under game/ has to be
 placed here before anything in it is accepted.
 
@@ -35,6 +37,12 @@ GAME_FOLDERS = {
     "tutorial": {"core", "data", "sdk", "economy", "effects", "world", "ui", "minigame"},
     "boot": {"core", "data", "sdk", "economy", "effects", "world", "ui", "minigame", "tutorial"},
 }
+
+# The rules say what happened; how it looks (tweens, the interface, particles, animation) is
+# the business of the parts above, which listen.
+PRESENTATION = ("engine/tween/", "engine/ui/", "engine/particles/", "engine/animation/",
+                "engine/render/")
+ENGINE_BANNED = {"economy": PRESENTATION, "data": PRESENTATION, "sdk": PRESENTATION}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inl")
@@ -73,6 +81,10 @@ def check_game_folders(root: pathlib.Path, errors: list) -> None:
         for path in sources(folder):
             rel = path.relative_to(root).as_posix()
             for lineno, target in includes(path):
+                if target.startswith(ENGINE_BANNED.get(name, ())):
+                    errors.append(f"{rel}:{lineno}: game/{name}/ must not include {target} "
+                                  "(publish on the bus; the views listen)")
+                    continue
                 if not target.startswith("game/"):
                     continue
                 parts = target.split("/")

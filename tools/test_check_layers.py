@@ -47,6 +47,7 @@ class CheckLayersTest(unittest.TestCase):
             ("game/ui/windows/floor/FloorPanel.cpp", '#include "game/world/river/WaterWood.h"', "game/ui/ must not include game/world/"),
             ("game/economy/WorldMgr2.cpp", '#include "game/tutorial/TutorialMgr.h"', "game/economy/ must not include game/tutorial/"),
             ("game/economy/Coins.cpp", '#include "game/effects/CoinManager.h"', "game/economy/ must not include game/effects/"),
+            ("game/economy/Boost.cpp", '#include "engine/tween/TweenManager.h"', "game/economy/ must not include engine/tween/"),
             ("game/core/Util.cpp", '#include "game/data/RefUnits.h"', "game/core/ must not include game/data/"),
             ("game/effects/Smoke.cpp", '#include "game/world/WorldView.h"', "game/effects/ must not include game/world/"),
             ("game/tutorial/Guide.cpp", '#include "game/boot/Launch.h"', "game/tutorial/ must not include game/boot/"),

@@ -1,5 +1,7 @@
 #include "game/boot/PartWiring.h"
 
+#include "game/boot/WorldSpeedTweens.h"
+
 #include "game/economy/FloorMgr.h"
 #include "game/economy/MyAdManager.h"
 #include "game/economy/ShopMgr.h"
@@ -17,10 +19,16 @@ void ShowQuillTip(std::string_view text) {
     QuillMsgTipWindow::ShowTip(text);
 }
 
+WorldSpeedTweens& SpeedTweens() {
+    static WorldSpeedTweens tweens;
+    return tweens;
+}
+
 }  // namespace
 
 void WireParts() {
     EffectLinks::Reset();
+    SpeedTweens().Listen();
     // The economy's pop-ups: a new station, the rating prompt, the short tips.
     FloorMgr& floors = FloorMgr::Instance();
     floors.openNewFloorWindow = [](FloorInfo* floor) { NewFloorWindow::QueueOpen(floor); };
@@ -40,6 +48,7 @@ void UnwireParts() {
     if (ShopMgr::Exists()) {
         ShopMgr::Instance().showTip = nullptr;
     }
+    SpeedTweens().Stop();
     EffectLinks::Reset();
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/tween/TweenManager.h"
 #include "game/core/LocalSave.h"
 #include "game/core/Send.h"
 #include "game/data/RefScene.h"
@@ -16,14 +15,6 @@
 #include "game/economy/WorldInfo.h"
 
 namespace game {
-
-namespace {
-void SetTweenTimeScale(float scale) {
-    if (tf::TweenManager* tweens = tf::TweenManager::Current()) {
-        tweens->SetGlobalTimeScale(scale);
-    }
-}
-}  // namespace
 
 WorldMgr::WorldMgr() = default;
 WorldMgr::~WorldMgr() = default;
@@ -192,7 +183,6 @@ void WorldMgr::StartBattle() {
 void WorldMgr::OpenBoost(float startTime, bool announce) {
     BoostOpen = true;
     boostTime = startTime;
-    SetTweenTimeScale(2.0f);
     Send::SendMsg(SendType::SpeedBoostOpen, {announce});
 }
 
@@ -218,7 +208,6 @@ void WorldMgr::UpdateBoost(float deltaTime) {
     if (boostTime >= curBoostTime) {
         boostTime = 0.0f;
         BoostOpen = false;
-        SetTweenTimeScale(1.0f);
         Send::SendMsg(SendType::SpeedBoostOpen, {false});
     }
 }

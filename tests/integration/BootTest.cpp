@@ -4,9 +4,11 @@
 #include <fstream>
 
 #include "GameHarness.h"
+#include "engine/tween/TweenManager.h"
 #include "game/boot/GameStateMgr.h"
 #include "game/core/LocalSave.h"
 #include "game/core/Send.h"
+#include "game/economy/WorldMgr.h"
 
 namespace {
 
@@ -27,6 +29,21 @@ struct MessageCounter {
     int count = 0;
     void On(game::MsgArgs) { ++count; }
 };
+
+// The economy only announces the speed boost; the wiring the game runs puts every tween at the
+// world speed while it lasts.
+TEST(Boot, TheSpeedBoostRunsTweensAtTheWorldSpeed) {
+    tf::test::GameHarness game;
+    ASSERT_TRUE(game.BootToMain());
+    tf::TweenManager* tweens = tf::TweenManager::Current();
+    ASSERT_NE(tweens, nullptr);
+    EXPECT_EQ(tweens->globalTimeScale(), 1.0f);
+    game::WorldMgr::Instance().StartTutorialSpeed();
+    EXPECT_EQ(tweens->globalTimeScale(), 2.0f);
+    game::WorldMgr::Instance().StopTutorialSpeed();
+    game.StepFrames(1);
+    EXPECT_EQ(tweens->globalTimeScale(), 1.0f);
+}
 
 TEST(Boot, AFreshGameShowsTheFirstStationToBuildOnce) {
     tf::test::GameHarness game;
