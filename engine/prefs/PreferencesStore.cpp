@@ -419,6 +419,9 @@ void PreferencesStore::Tick(double unscaledNow) {
         return;
     }
     lastAutoFlush_ = unscaledNow;
+    if (beforeAutoFlush_) {
+        beforeAutoFlush_();
+    }
     if (dirty_) {
         Flush();
     }

@@ -61,6 +61,9 @@ class PreferencesStore {
     bool Flush();
     // Flushes when dirty, at most every kAutoFlushSeconds of `unscaledNow`.
     void Tick(double unscaledNow);
+    // Runs every kAutoFlushSeconds in Tick, just before the flush, so owners can bring values
+    // that age (the moment the game was last seen) up to date first.
+    void SetBeforeAutoFlush(std::function<void()> hook) { beforeAutoFlush_ = std::move(hook); }
 
     // Whether `text` is a save file this store would load (tools, fuzzing); `problem` says why
     // not.
@@ -93,6 +96,7 @@ class PreferencesStore {
     double lastAutoFlush_ = -1.0;
     std::function<bool(FlushStep)> stepHook_;
     TextCheck textCheck_;
+    std::function<void()> beforeAutoFlush_;
 };
 
 // The game's store, process-wide.

@@ -130,6 +130,16 @@ bool WantsFirstRunCamera() {
 std::span<const Step> BeforeSave() {
     static constexpr Step steps[] = {
         {"RealTimeCutdown.Save", [] { RealTimeCutdown::Instance().Save(); }},
+        {"TimeMgr.SaveClockMark", [] { TimeMgr::Instance().SaveClockMark(); }},
+    };
+    return steps;
+}
+
+// OfflineMgr.KeepLeaveStamp, TimeMgr.SaveClockMark.
+std::span<const Step> PeriodicFlush() {
+    static constexpr Step steps[] = {
+        {"OfflineMgr.KeepLeaveStamp", [] { OfflineMgr::Instance().KeepLeaveStamp(); }},
+        {"TimeMgr.SaveClockMark", [] { TimeMgr::Instance().SaveClockMark(); }},
     };
     return steps;
 }

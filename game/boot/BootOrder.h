@@ -62,6 +62,9 @@ std::span<const TickStep> FixedStepTicks();
 
 // The save point writes these first (values kept in memory), then sends SaveGame and flushes.
 std::span<const Step> BeforeSave();
+// Every few seconds while the game runs, just before the store's periodic flush: values that
+// age are brought up to date, so a killed process loses at most one interval.
+std::span<const Step> PeriodicFlush();
 // App paused (true) or resumed (false) for the offline clock: on focus changes and on quit.
 std::span<const PauseStep> OfflineClock();
 // On quit, after the offline clock and before the save point.

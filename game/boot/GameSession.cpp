@@ -6,6 +6,7 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/resources/Resources.h"
+#include "game/boot/BootOrder.h"
 #include "game/boot/Launch.h"
 #include "game/boot/PartWiring.h"
 #include "game/core/LocalSave.h"
@@ -18,6 +19,13 @@ GameSession::GameSession(const LaunchOptions& options) {
     tf::ParticleSystem::SetGlobalSeed(
         options.seed.value_or(tf::ParticleSystem::kDefaultGlobalSeed));
     LocalSave::Open(options.saveDir);
+    tf::Prefs().SetBeforeAutoFlush([] {
+        if (Launch::Exists() && Launch::Instance()->initialised()) {
+            for (const boot::Step& step : boot::PeriodicFlush()) {
+                step.run();
+            }
+        }
+    });
     engine_ = std::make_unique<tf::Engine>();
     // The prefab loader reports a missing prefab in its own words.
     tf::PrefabLibrary::Instance().SetSource([](std::string_view path) {
@@ -28,6 +36,7 @@ GameSession::GameSession(const LaunchOptions& options) {
 }
 
 GameSession::~GameSession() {
+    tf::Prefs().SetBeforeAutoFlush(nullptr);
     engine_.reset();
     boot::UnwireParts();
     LaunchOptions::SetCurrent({});

@@ -25,6 +25,11 @@ std::int64_t SystemClock::LocalMilliseconds() const {
     return utc + static_cast<std::int64_t>(local.tm_gmtoff) * 1000;
 }
 
+std::int64_t SystemClock::SteadyMilliseconds() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 const IClock& Clock::Current() {
     static const SystemClock system;
     return current != nullptr ? *current : system;

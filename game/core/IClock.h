@@ -11,6 +11,9 @@ class IClock {
     virtual ~IClock() = default;
     virtual std::int64_t UtcMilliseconds() const = 0;
     virtual std::int64_t LocalMilliseconds() const = 0;
+    // A clock that only moves forward at the rate time passes while the process runs, whatever
+    // the wall clock is set to (milliseconds from an arbitrary start).
+    virtual std::int64_t SteadyMilliseconds() const = 0;
 };
 
 // The machine's clock and time zone.
@@ -18,6 +21,7 @@ class SystemClock : public IClock {
   public:
     std::int64_t UtcMilliseconds() const override;
     std::int64_t LocalMilliseconds() const override;
+    std::int64_t SteadyMilliseconds() const override;
 };
 
 // The clock in use, process-wide.

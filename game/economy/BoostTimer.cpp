@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "game/data/RefBoost.h"
 #include "game/economy/BoostMgr.h"
 #include "game/economy/EconomyClock.h"
+#include "game/economy/TimeMgr.h"
 
 namespace game {
 
@@ -33,8 +35,10 @@ BoostTimer::BoostTimer(BoostType kind) : type(kind) {
             break;
         }
     }
-    m_totalTime = LoadStamp(Key(TOTAL_TIME_KEY));
-    m_lastTime = LoadStamp(Key(LAST_TIME_KEY));
+    const std::int64_t now = EconomyClock::Now();
+    m_totalTime = TimeMgr::Instance().OntoCurrentTimeLine(LoadStamp(Key(TOTAL_TIME_KEY)), now);
+    // A stamp after now (a clock that was ahead) is taken as now.
+    m_lastTime = std::min(LoadStamp(Key(LAST_TIME_KEY)), now);
     CountTime();
 }
 

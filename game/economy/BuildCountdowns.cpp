@@ -6,6 +6,7 @@
 #include "game/core/LocalSave.h"
 #include "game/core/TextParse.h"
 #include "game/economy/EconomyClock.h"
+#include "game/economy/TimeMgr.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ namespace {
 std::int64_t EndOf(std::string_view key) {
     const std::string text = LocalSave::GetString(key, "0");
     const auto value = text::ParseInt64(text);
-    return value ? *value : 0;
+    return value ? TimeMgr::Instance().OntoCurrentTimeLine(*value, EconomyClock::Now()) : 0;
 }
 }  // namespace
 

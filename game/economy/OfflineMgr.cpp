@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -24,7 +25,16 @@ void OfflineMgr::Init() {
         tf::LogWarning(fmt::format("Saved OfflineDate \"{}\" is not a time, using 0", text));
     }
     m_offlineDate = stamp && *stamp > 0 ? *stamp : 0;
+    // A stamp after now (a clock that was ahead in an earlier run) is taken as now.
+    m_offlineDate = std::min(m_offlineDate, EconomyClock::Now());
     hasInit = true;
+}
+
+void OfflineMgr::KeepLeaveStamp() {
+    // Not before the return has been counted: the stamp still measures the absence then.
+    if (hasInit && absenceCounted_) {
+        SetOfflineDate(EconomyClock::Now());
+    }
 }
 
 void OfflineMgr::SetOfflineDate(std::int64_t stamp) {
@@ -58,6 +68,7 @@ void OfflineMgr::OnPause(bool isPause) {
     const std::int64_t off = CountOffTime();
     tf::Log(fmt::format("OffTime :{}", off));
     SetOfflineDate(EconomyClock::Now());
+    absenceCounted_ = true;
     Send::SendMsg(SendType::OfflineTimeGain, {off});
     if (off < showWindowTime) {
         return;

@@ -18,6 +18,9 @@ class OfflineMgr : public Singleton<OfflineMgr> {
 
     void Init();
     void OnPause(bool isPause);
+    // While the game runs, the periodic flush keeps the leave stamp current: a process that
+    // is killed is then paid at most one flush interval of played time as an absence.
+    void KeepLeaveStamp();
     std::int64_t CountOffTime() const;
 
     // The offline window's choices. Each pays the pending reward once and closes the offer.
@@ -40,6 +43,7 @@ class OfflineMgr : public Singleton<OfflineMgr> {
   private:
     std::int64_t m_offlineDate = 0;
     bool windowOpen = false;
+    bool absenceCounted_ = false;
 };
 
 }  // namespace game

@@ -28,6 +28,9 @@ void RealTimeCutdown::Init() {
         }
     }
     nowTime = TimeMgr::Instance().GetTimeStampNow(true);
+    for (auto& [key, end] : saveData.cutDownTimeDict.target) {
+        end = TimeMgr::Instance().OntoCurrentTimeLine(end, nowTime);
+    }
     isInit = true;
 }
 

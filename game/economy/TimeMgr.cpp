@@ -11,6 +11,7 @@
 #include "game/core/IClock.h"
 #include "game/core/LocalSave.h"
 #include "game/core/Send.h"
+#include "game/core/TextParse.h"
 #include "game/data/RefEnums.h"
 #include "game/economy/FloorMgr.h"
 
@@ -27,6 +28,40 @@ std::int64_t Count(std::int64_t ms, bool seconds) {
 
 }  // namespace
 
+std::int64_t TimeMgr::UtcNowMs() const {
+    const IClock& clock = Clock::Current();
+    if (!clock_.started()) {
+        const auto saved = text::ParseInt64(LocalSave::GetString(CLOCK_MARK_KEY, "0"));
+        const std::int64_t savedMs =
+            saved && *saved > 0 && *saved < (1ll << 50) ? *saved * 1000 : 0;
+        movedBackMs_ = clock_.Start(savedMs, clock.UtcMilliseconds(), clock.SteadyMilliseconds());
+        if (movedBackMs_ > 0) {
+            tf::LogWarning(fmt::format(
+                "Clock: the saved time mark is {} days ahead of the clock; taking the clock's "
+                "time",
+                movedBackMs_ / 86'400'000));
+        }
+    }
+    return clock_.Now(clock.UtcMilliseconds(), clock.SteadyMilliseconds());
+}
+
+std::int64_t TimeMgr::LocalNowMs() const {
+    const IClock& clock = Clock::Current();
+    const std::int64_t zone = clock.LocalMilliseconds() - clock.UtcMilliseconds();
+    return UtcNowMs() + zone;
+}
+
+void TimeMgr::SaveClockMark() {
+    UtcNowMs();
+    LocalSave::SetString(CLOCK_MARK_KEY, std::to_string(clock_.mark() / 1000));
+}
+
+std::int64_t TimeMgr::OntoCurrentTimeLine(std::int64_t endSeconds, std::int64_t nowSeconds) const {
+    UtcNowMs();
+    const std::int64_t lead = movedBackMs_ / 1000;
+    return lead > 0 && endSeconds - nowSeconds > lead ? endSeconds - lead : endSeconds;
+}
+
 void TimeMgr::Init() {
     m_countMinute = LocalSave::GetInt(COUNT_MINUTE_KEY, 0);
     const DateTime yesterday = Today().AddDays(-1);
@@ -37,6 +72,13 @@ void TimeMgr::Init() {
         tf::LogWarning(fmt::format(
             "TimeMgr: stored date \"{}\" is not a date; the daily refresh starts over", stored));
         m_lastDateTime = yesterday;
+    }
+    // A date after today (a clock that was ahead) is taken as today: the refresh comes at the
+    // next midnight instead of waiting for that date.
+    if (m_lastDateTime.ms > Today().ms) {
+        tf::LogWarning(fmt::format("TimeMgr: stored date \"{}\" is in the future; taking today",
+                                   m_lastDateTime.ToString()));
+        SetLastDateTime(Today());
     }
     m_dayInterval = WholeDaysBetween(m_lastDateTime, Today());
 }
@@ -67,7 +109,7 @@ void TimeMgr::Update(float deltaTime) {
 }
 
 std::int64_t TimeMgr::GetTimeStamp(bool bflag) const {
-    return Count(Clock::Current().UtcMilliseconds(), bflag);
+    return Count(UtcNowMs(), bflag);
 }
 
 std::int64_t TimeMgr::GetTimeStamp(DateTime date, bool bflag) {
@@ -75,7 +117,7 @@ std::int64_t TimeMgr::GetTimeStamp(DateTime date, bool bflag) {
 }
 
 std::int64_t TimeMgr::GetTimeStampNow(bool bflag) const {
-    return Count(Clock::Current().LocalMilliseconds(), bflag);
+    return Count(LocalNowMs(), bflag);
 }
 
 DateTime TimeMgr::TimeSpanToDateTime(std::int64_t span) {
@@ -83,7 +125,7 @@ DateTime TimeMgr::TimeSpanToDateTime(std::int64_t span) {
 }
 
 DateTime TimeMgr::LocalNow() const {
-    return DateTime{Clock::Current().LocalMilliseconds()};
+    return DateTime{LocalNowMs()};
 }
 
 std::string TimeMgr::GetTimeDesc() const {

@@ -7,6 +7,7 @@
 
 #include "game/core/DateTime.h"
 #include "game/core/Singleton.h"
+#include "game/economy/ClockGuard.h"
 
 namespace game {
 
@@ -16,6 +17,8 @@ class TimeMgr : public Singleton<TimeMgr> {
   public:
     static constexpr std::string_view COUNT_MINUTE_KEY = "CountMinute";
     static constexpr std::string_view LAST_DATE_TIME = "LAST_DATE_TIME";
+    // The latest moment the game has seen (whole UTC seconds), for ClockGuard.
+    static constexpr std::string_view CLOCK_MARK_KEY = "ClockMark";
 
     void Init();
     // Per frame in the main state, on the unscaled frame time.
@@ -23,6 +26,7 @@ class TimeMgr : public Singleton<TimeMgr> {
     void Update(float deltaTime);
 
     // Now as a count since 1970: seconds (bflag) or milliseconds. UTC, or local wall time.
+    // Both follow the game's time line (ClockGuard): never backwards, never counted twice.
     std::int64_t GetTimeStamp(bool bflag) const;
     static std::int64_t GetTimeStamp(DateTime date, bool bflag);
     std::int64_t GetTimeStampNow(bool bflag) const;
@@ -45,6 +49,12 @@ class TimeMgr : public Singleton<TimeMgr> {
     // test); play time counts only while it is not zero.
     void SetIncomeSource(std::function<double()> source) { incomeSource_ = std::move(source); }
 
+    // Stores the time line's mark (at save points and with the periodic flush).
+    void SaveClockMark();
+    // A countdown end (UTC or local seconds) saved on the time line of an earlier run whose
+    // clock was far ahead, moved back onto today's; other ends are returned as they are.
+    std::int64_t OntoCurrentTimeLine(std::int64_t endSeconds, std::int64_t nowSeconds) const;
+
     DateTime LocalNow() const;
     DateTime Today() const { return LocalNow().Date(); }
 
@@ -54,11 +64,15 @@ class TimeMgr : public Singleton<TimeMgr> {
 
   private:
     double CurrentIncome() const;
+    std::int64_t UtcNowMs() const;
+    std::int64_t LocalNowMs() const;
 
     int m_countMinute = 0;
     DateTime m_lastDateTime;
     int m_dayInterval = 0;
     std::function<double()> incomeSource_;
+    mutable ClockGuard clock_;
+    mutable std::int64_t movedBackMs_ = 0;  // how far a far-ahead saved mark was moved back
 };
 
 }  // namespace game

@@ -240,6 +240,21 @@ TEST_F(PreferencesStoreTest, TickFlushesADirtyStoreEveryFiveSeconds) {
     EXPECT_FALSE(store.dirty());
 }
 
+// Values that age are brought up to date just before each periodic flush, and written by it.
+TEST_F(PreferencesStoreTest, ThePeriodicFlushLetsOwnersUpdateFirst) {
+    tf::PreferencesStore store;
+    store.Open(dir_.Path());
+    int calls = 0;
+    store.SetBeforeAutoFlush([&] { store.SetString("OfflineDate", std::to_string(++calls)); });
+    store.Tick(0.0);
+    store.Tick(3.0);
+    EXPECT_EQ(calls, 0);
+    store.Tick(5.0);
+    store.Tick(10.0);
+    EXPECT_EQ(calls, 2);
+    EXPECT_NE(ReadFile(Main()).find(R"("OfflineDate": "2")"), std::string::npos);
+}
+
 TEST_F(PreferencesStoreTest, NonFiniteFloatsAreNeverStored) {
     tf::PreferencesStore store;
     store.Open(dir_.Path());
