@@ -1,5 +1,6 @@
 #include "game/boot/PartWiring.h"
 
+#include "game/boot/HudWiring.h"
 #include "game/boot/WorldSpeedTweens.h"
 
 #include "game/economy/FloorMgr.h"
@@ -35,9 +36,11 @@ void WireParts() {
     floors.openRateWindow = [] { WindowMgr::Instance().OpenWindow<RateWindow>(); };
     MyAdManager::Instance().showTip = ShowQuillTip;
     ShopMgr::Instance().showTip = ShowQuillTip;
+    WireHud();
 }
 
 void UnwireParts() {
+    UnwireHud();
     if (FloorMgr::Exists()) {
         FloorMgr::Instance().openNewFloorWindow = nullptr;
         FloorMgr::Instance().openRateWindow = nullptr;

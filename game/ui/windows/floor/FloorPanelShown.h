@@ -14,8 +14,6 @@ struct FloorPanelShown {
     bool hintReset = false;
     bool hintImage = false;
     std::string levelText;
-    float levelX = 0.0f;
-    float levelY = 0.0f;
     bool medal = false;
     std::string medalSprite;
     std::string title;

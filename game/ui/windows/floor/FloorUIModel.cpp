@@ -10,12 +10,6 @@
 
 namespace game {
 
-namespace {
-// Vertical anchors of the level line: the crane's panel is taller (it has the boost button).
-constexpr float kLevelHeigh = 6.0f;
-constexpr float kAdLevelHeigh = 8.95f;
-}  // namespace
-
 void FloorUIModel::SetData(FloorInfo* info) {
     floorInfo = info;
     shown = FloorPanelShown{};
@@ -109,16 +103,9 @@ void FloorUIModel::UpdateLevelAndStageUI() {
     const bool ad = IsAdPanel();
     shown.levelText = fmt::format("LV:{}", floorInfo->FloorLevel());
     shown.title = ad ? std::string() : std::string(floorInfo->GetFloorTypeTitle());
-    shown.levelY = ad ? kAdLevelHeigh : kLevelHeigh;
     const int stage = floorInfo->FloorStage();
     shown.medal = stage > 0;
-    if (stage <= 0) {
-        shown.levelX = ad ? 0.0f : 0.7f;
-        shown.medalSprite.clear();
-    } else {
-        shown.levelX = ad ? 2.0f : 1.62f;
-        shown.medalSprite = fmt::format("ranking{}", stage);
-    }
+    shown.medalSprite = stage > 0 ? fmt::format("ranking{}", stage) : std::string();
 }
 
 void FloorUIModel::UpdataLevelDase() {

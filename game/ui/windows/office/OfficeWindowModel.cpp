@@ -52,11 +52,4 @@ bool OfficeWindowModel::BuyLoad() {
     return world != nullptr && world->UpgradeWoodCarLoad(false);
 }
 
-bool OfficeWindowModel::CanBuyAnything(const WorldInfo& world) {
-    if (!world.IsWoodCarMaxCount() && world.IsBuyWoodCarCount()) {
-        return true;
-    }
-    return world.IsWoodCarMaxLoad() ? false : world.IsBuyWoodCarLoad();
-}
-
 }  // namespace game

@@ -4,8 +4,6 @@
 
 namespace game {
 
-class WorldInfo;
-
 // One purchase row of the office: one more vehicle, or one more unit of load per vehicle.
 struct OfficeRowShown {
     std::string icon;
@@ -29,8 +27,6 @@ class OfficeWindowModel {
     // The purchases; true when paid for.
     static bool BuyCount();
     static bool BuyLoad();
-    // Whether the office's badge in the scene should invite a purchase.
-    static bool CanBuyAnything(const WorldInfo& world);
 
     const OfficeShown& Shown() const { return shown; }
 

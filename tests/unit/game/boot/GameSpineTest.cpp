@@ -33,8 +33,8 @@ class GameSpineTest : public ::testing::Test {
     tf::Engine engine_;
 };
 
-// The loading screen ships; the HUD and the other states' windows do not (yet): their absence
-// is logged by the window manager and the switch goes on.
+// The loading screen and the HUD ship; the other states' windows do not (yet): their absence is
+// logged by the window manager and the switch goes on.
 TEST_F(GameSpineTest, SwitchStateClosesEveryGroupAndOpensTheStateWindows) {
     game::WindowMgr& windows = game::WindowMgr::Instance();
     struct Case {
@@ -43,7 +43,7 @@ TEST_F(GameSpineTest, SwitchStateClosesEveryGroupAndOpensTheStateWindows) {
         std::vector<std::string> missing;
     };
     for (const Case& c : std::vector<Case>{{GameState::Loading, {"LoadingWindow"}, {}},
-                                           {GameState::Main, {}, {"MainWindow", "TopDataWindow"}},
+                                           {GameState::Main, {"MainWindow", "TopDataWindow"}, {}},
                                            {GameState::Battle, {}, {"BattleWindow"}},
                                            {GameState::GameOver, {}, {"GameOverWindow"}},
                                            {GameState::Loading, {"LoadingWindow"}, {}},

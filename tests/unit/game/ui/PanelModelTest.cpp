@@ -152,7 +152,6 @@ TEST_F(PanelModelTest, OfficeShowsFreeMaxAndRefusesWhatItCannotSell) {
     EXPECT_EQ(office.Shown().count.priceText, "Max");
     EXPECT_EQ(office.Shown().load.priceText, "Max");
     EXPECT_TRUE(office.Shown().count.cover);
-    EXPECT_FALSE(game::OfficeWindowModel::CanBuyAnything(world));
 }
 
 TEST_F(PanelModelTest, FreeHireIsOfferedOnTheFirstEntryOnly) {

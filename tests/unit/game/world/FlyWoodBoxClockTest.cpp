@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/world/aditems/FlyWoodBoxClock.h"
+#include "game/world/aditem/FlyWoodBoxClock.h"
 
 namespace {
 

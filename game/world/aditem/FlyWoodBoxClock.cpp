@@ -1,4 +1,4 @@
-#include "game/world/aditems/FlyWoodBoxClock.h"
+#include "game/world/aditem/FlyWoodBoxClock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,75 @@
+#include "game/boot/HudWiring.h"
+
+#include <memory>
+
+#include "engine/camera/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "game/boot/FloorPanelAdapter.h"
+#include "game/ui/framework/WindowMgr.h"
+#include "game/ui/hud/MainWindow.h"
+#include "game/ui/windows/offers/HireMagicWindow.h"
+#include "game/ui/windows/offers/HireTruckWindow.h"
+#include "game/ui/windows/offers/RacingWindow.h"
+#include "game/ui/windows/offers/SuctionWindow.h"
+#include "game/ui/windows/offers/SuppliesWindow.h"
+#include "game/ui/windows/office/OfficeWindow.h"
+#include "game/world/WorldLinks.h"
+#include "game/world/office/SceneWindowLinks.h"
+#include "game/world/stations/FloorViewMgr.h"
+#include "game/world/view/WorldViewMgr.h"
+
+namespace game::boot {
+
+namespace {
+
+// Whether a station's label is inside the main camera's view, in front of it.
+bool IsFloorOnScreen(const FloorInfo& info) {
+    if (!FloorViewMgr::Exists()) {
+        return true;
+    }
+    const tf::GameObject* label = FloorViewMgr::Instance().GetFloorUIObj(&info);
+    const tf::Camera* camera = tf::Camera::main();
+    if (label == nullptr || camera == nullptr) {
+        return true;
+    }
+    const glm::vec3 p = camera->WorldToViewportPoint(label->transform().position());
+    return p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f && p.y <= 1.0f && p.z > 0.0f;
+}
+
+template <class T>
+void Open() {
+    WindowMgr::Instance().OpenWindow<T>();
+}
+
+}  // namespace
+
+void WireHud() {
+    MainWindow::isSwitchSceneAtor = [] {
+        return WorldViewMgr::Exists() && WorldViewMgr::Instance().isSwitchSceneAtor;
+    };
+    MainWindow::isFloorOnScreen = IsFloorOnScreen;
+    WorldLinks::createFloorPanel = [](FloorView&, tf::GameObject* anchor) {
+        return std::unique_ptr<IFloorPanel>(std::make_unique<FloorPanelAdapter>(anchor));
+    };
+    SceneWindowLinks::openOfficeWindow = Open<OfficeWindow>;
+    SceneWindowLinks::openHireMagicWindow = Open<HireMagicWindow>;
+    SceneWindowLinks::openHireTruckWindow = Open<HireTruckWindow>;
+    SceneWindowLinks::openRacingWindow = Open<RacingWindow>;
+    SceneWindowLinks::openSuctionWindow = Open<SuctionWindow>;
+    SceneWindowLinks::openSuppliesWindow = [](std::function<void()> adEvent) {
+        if (SuppliesWindow* window = SuppliesWindow::Instance()) {
+            window->AdEvent = std::move(adEvent);
+        }
+        Open<SuppliesWindow>();
+    };
+    SceneWindowLinks::openWindowCount = [] { return WindowMgr::Instance().OpenCount(); };
+}
+
+void UnwireHud() {
+    MainWindow::isSwitchSceneAtor = nullptr;
+    MainWindow::isFloorOnScreen = nullptr;
+    WorldLinks::createFloorPanel = nullptr;
+    SceneWindowLinks::Reset();
+}
+
+}  // namespace game::boot

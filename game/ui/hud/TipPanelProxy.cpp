@@ -1,0 +1,126 @@
+#include "game/ui/hud/TipPanelProxy.h"
+
+#include "engine/prefab/Prefab.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/Send.h"
+#include "game/core/Util.h"
+#include "game/data/RefTipGift.h"
+#include "game/economy/TipGiftInfo.h"
+#include "game/economy/TipInfo.h"
+#include "game/economy/WorldMgr.h"
+#include "game/ui/hud/PanelHeight.h"
+#include "game/ui/hud/UiControls.h"
+
+namespace game {
+
+namespace {
+bool IsMiniGameTip(const TipInfo* info) {
+    const auto* gift = dynamic_cast<const TipGiftInfo*>(info);
+    return gift != nullptr && gift->refTipGift != nullptr &&
+           gift->refTipGift->TipGiftType == TipGiftType::Tree;
+}
+}  // namespace
+
+void TipPanelProxy::Bind(tf::GameObject* root) {
+    panel = root;
+    if (panel != nullptr) {
+        tipBtnPrefab = panel->Find("TipBtn");
+        ui_controls::Show(tipBtnPrefab, false);
+    }
+}
+
+void TipPanelProxy::SetData() {
+    Send::RegisterMsg(SendType::ShowTip, BroadcastCallBack::Bind<&TipPanelProxy::OnShowTip>(this));
+    Send::RegisterMsg(SendType::CloseMiniGameTip,
+                      BroadcastCallBack::Bind<&TipPanelProxy::OnCloseMiniGameTip>(this));
+    Send::RegisterMsg(SendType::NewWorld,
+                      BroadcastCallBack::Bind<&TipPanelProxy::OnNewWorld>(this));
+    Resize();
+}
+
+void TipPanelProxy::ClearData() {
+    Send::UnregisterMsg(SendType::ShowTip,
+                        BroadcastCallBack::Bind<&TipPanelProxy::OnShowTip>(this));
+    Send::UnregisterMsg(SendType::CloseMiniGameTip,
+                        BroadcastCallBack::Bind<&TipPanelProxy::OnCloseMiniGameTip>(this));
+    Send::UnregisterMsg(SendType::NewWorld,
+                        BroadcastCallBack::Bind<&TipPanelProxy::OnNewWorld>(this));
+}
+
+int TipPanelProxy::Count() const {
+    int count = 0;
+    for (const TipBtnView& view : views) {
+        count += view.info != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
+TipPanelProxy::TipBtnView& TipPanelProxy::FreeView() {
+    for (TipBtnView& view : views) {
+        if (view.info == nullptr) {
+            return view;
+        }
+    }
+    TipBtnView view;
+    view.go = tf::Instantiate(*tipBtnPrefab, tipBtnPrefab->parent());
+    if (tf::GameObject* icon = view.go->Find("Icon")) {
+        view.icon = icon->GetComponent<tf::Image>();
+    }
+    view.button = view.go->GetComponent<tf::Button>();
+    views.push_back(view);
+    const std::size_t index = views.size() - 1;
+    if (views[index].button != nullptr) {
+        views[index].button->AddListener([this, index] {
+            TipBtnView& tapped = views[index];
+            ui_controls::PlaySound(SoundType::SFX_UI_Button_Click_Open_1);
+            if (TipInfo* info = tapped.info) {
+                Hide(tapped);
+                info->Click();
+            }
+            Resize();
+        });
+    }
+    return views[index];
+}
+
+void TipPanelProxy::OnShowTip(MsgArgs args) {
+    TipInfo* info = MsgArg<TipInfo*>(args, 0, nullptr);
+    if (info == nullptr || tipBtnPrefab == nullptr) {
+        return;
+    }
+    TipBtnView& view = FreeView();
+    view.info = info;
+    Util::SetSprite(view.icon, info->GetIconStr(true, WorldMgr::Instance().CurrentWorldID()), "UI");
+    ui_controls::Show(view.go, true);
+    Resize();
+}
+
+void TipPanelProxy::OnCloseMiniGameTip(MsgArgs) {
+    for (TipBtnView& view : views) {
+        if (IsMiniGameTip(view.info)) {
+            Hide(view);
+        }
+    }
+    Resize();
+}
+
+void TipPanelProxy::OnNewWorld(MsgArgs) {
+    Resize();
+}
+
+void TipPanelProxy::Hide(TipBtnView& view) {
+    view.info = nullptr;
+    ui_controls::Show(view.go, false);
+}
+
+void TipPanelProxy::Resize() {
+    const int count = Count();
+    if (count != shownCount) {
+        shownCount = count;
+        SetPanelRows(panel, count);
+    }
+}
+
+}  // namespace game

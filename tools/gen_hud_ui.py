@@ -1,0 +1,369 @@
+#!/usr/bin/env python3
+"""Writes the main screen's layouts under assets/ui/: the HUD (Win_MainWindow), the top bar
+(Win_TopDataWindow), the office and offer windows, and the station panel (Prefab/FloorUI),
+all built from the interface kit (tools/uikit) so they look like the other windows.
+
+    python3 tools/gen_hud_ui.py            # writes the files
+    python3 tools/gen_hud_ui.py --check    # fails when a committed file differs from its generator
+
+Sizes are in the 1080 x 1920 reference; every tap target is at least 88 units tall, which is
+44 pixels in the smallest window (540 x 960).
+"""
+import json
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from uikit.kit import (BUTTON_HEIGHT, DIALOG, INK, WHITE, button, close_button, image, inset,  # noqa: E402
+                       label, node, panel, rect, ribbon, stretch, text, window)
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "ui"
+
+HUD = {"windowType": 0}
+BADGE_TEXT = 40
+
+
+def scale_button(name, r, sprite, children=None, color=WHITE):
+    """A picture that is itself the button (chevrons, settings, close, plus)."""
+    return node(name, [r, image(sprite, color, raycast=True, preserve=True),
+                       {"type": "ScaleButton"}], children)
+
+
+def badge(name="tip", value="1"):
+    """The red count bubble at a button's top-right corner."""
+    return node(name, [rect((1, 1), None, (72, 72), (-10, -10)), image("badge_red")], [
+        node("Text", [stretch(), text(value, BADGE_TEXT, WHITE, 4, True)]),
+    ], active=False)
+
+
+def feature(name, colour, icon, pos, anchor=(0, 0), with_badge=True):
+    """A square feature button of the HUD with its picture and, where it counts, a badge."""
+    kids = [node("Icon", [stretch(22), image(icon, preserve=True)])]
+    if with_badge:
+        kids.append(badge())
+    return node(name, [rect(anchor, None, (156, 156), pos), image(f"btn_{colour}", sliced=True, raycast=True),
+                       {"type": "ScaleButton", "pressedSprite": f"btn_{colour}_pressed"}], kids)
+
+
+def hand(name, pos, size=150, active=False, sprite="icon_hand"):
+    return node(name, [rect((0.5, 0.5), None, (size, size), pos), image(sprite, preserve=True),
+                       {"type": "ScaleProxy", "scale": 1.15, "delayTime": 0.2, "Time": 0.8}],
+                active=active)
+
+
+def side_grid(name, rows_height, children, spacing=18):
+    return node(name, [rect((0.5, 1), None, (150, rows_height), (0, 0), (0.5, 1)),
+                       {"type": "GridLayoutGroup", "cellSize": [150, 150], "spacing": [0, spacing],
+                        "constraint": 1, "constraintCount": 1, "childAlignment": 1}], children)
+
+
+def timer_view(name, icon):
+    return node(name, [rect(), image("panel_dark", sliced=True)], [
+        node("BtnCeo", [stretch()], [
+            node("Icon", [rect((0.5, 1), None, (96, 96), (0, -58)), image(icon, preserve=True)]),
+            node("Text", [rect((0, 0), (1, 0), (-12, 50), (0, 32)), text("", 38, WHITE, 4, True)]),
+        ]),
+    ], active=False)
+
+
+def collect_button():
+    return node("BtnCollect", [rect((0.5, 0), None, (380, 200), (0, 150)),
+                               image("btn_gold", sliced=True, raycast=True),
+                               {"type": "ScaleButton", "pressedSprite": "btn_gold_pressed",
+                                "NeedScale": False}], [
+        node("Glow", [rect((0.5, 0.5), None, (480, 300)), image("glow", "#FFF3A066")]),
+        node("Icon", [rect((0, 0.5), None, (116, 116), (72, 8)), image("coin_34", preserve=True)]),
+        label("Caption", "Collect", rect((0, 1), (1, 1), (-160, 56), (62, -44)), 40, "#7A4A00",
+              best_fit=True),
+        node("Text", [rect((0, 0), (1, 1), (-160, -84), (62, -16)), text("0", 68, WHITE, 4, True)]),
+        node("CollectFx", [rect((0.5, 0.5), None, (10, 10))]),
+        node("imgResetWorld", [rect((1, 1), None, (96, 96), (-8, -8)), image("badge_red")], [
+            node("Icon", [rect((0.5, 1), None, (44, 44), (0, -4)), image("icon_reset", preserve=True)]),
+            node("Text", [rect((0, 0), (1, 0), (0, 44), (0, 24)), text("1", 36, WHITE, 4, True)]),
+        ], active=False),
+        hand("Click", (170, -90)),
+    ])
+
+
+def main_window():
+    bar = node("BG", [rect((0, 0), (1, 0), (0, 320), (0, 0), (0.5, 0)),
+                      image("white", "#2A1A0C66", raycast=True)], [
+        node("Edge", [rect((0, 1), (1, 1), (0, 8), (0, 0), (0.5, 1)), image("white", "#FFE6A055")]),
+        feature("BtnShop", "orange", "icon_shop", (94, 164), with_badge=False),
+        feature("BtnTask", "green", "icon_mission", (262, 164)),
+        collect_button(),
+        feature("BtnUpgrade", "blue", "icon_research", (-262, 164), anchor=(1, 0)),
+        feature("BtnAchievement", "purple", "icon_achievement", (-94, 164), anchor=(1, 0)),
+    ])
+    left = node("LeftPanel", [rect((0, 1), None, (150, 1100), (100, -250), (0.5, 1)),
+                              {"type": "FreeVerticalLayoutGroup", "spacing": 24}], [
+        node("CEO", [rect((0.5, 1), None, (150, 168), (0, 0), (0.5, 1)),
+                     {"type": "GridLayoutGroup", "cellSize": [150, 150], "spacing": [0, 18],
+                      "constraint": 1, "constraintCount": 1, "childAlignment": 1}], [
+            feature("BtnCEO", "blue", "icon_ceo", (0, 0), with_badge=False),
+            node("CEOBtn", [rect(), image("panel_item", sliced=True, raycast=True), {"type": "ScaleButton"}], [
+                node("Icon", [stretch(14), image("ceo_1", preserve=True)]),
+            ], active=False),
+        ]),
+        side_grid("TimeProgress", 0, [timer_view("AutoCollect", "Bonus_5B"), timer_view("Boost", "energy")]),
+        side_grid("Tip", 0, [
+            node("TipBtn", [rect(), image("white", "#00000000", raycast=True), {"type": "ScaleButton"}], [
+                node("Bubble", [stretch(), image("bubble_tip", preserve=True)]),
+                node("Icon", [stretch(30), image("tip!03", preserve=True)]),
+            ], active=False),
+        ]),
+    ])
+    fly = node("FlyReward", [rect((0, 0), None, (200, 200), (540, 960)),
+                             image("white", "#00000000", raycast=True), {"type": "ScaleButton"}], [
+        node("Glow", [stretch(-40), image("glow", "#FFF7B0AA")]),
+        node("Bonus_1", [stretch(20), image("Bonus_5B", preserve=True)]),
+        node("Bonus_2", [stretch(20), image("energy", preserve=True)]),
+        node("Bonus_3", [stretch(20), image("coin_34", preserve=True)]),
+    ], active=False)
+    speed = node("BtnSpeedGroup", [rect((1, 0), None, (220, 220), (-130, 470))], [
+        node("Ring", [stretch(-16), image("glow", "#FFD24A99")]),
+        node("BtnSpeed", [stretch(), image("btn_orange", sliced=True, raycast=True),
+                          {"type": "ScaleButton", "NeedScale": False}], [
+            node("Icon", [rect((0.5, 0.5), None, (120, 120), (0, 24)), image("icon_speed", preserve=True)]),
+            label("Text", "Boost", rect((0, 0), (1, 0), (-20, 60), (0, 44)), 40, WHITE),
+        ]),
+        hand("Hand", (90, -90), active=True),
+    ], active=False)
+    new_floor = button("btnNewFloor", rect((0.5, 1), None, (520, 140), (0, -290)), "green", "New Line",
+                       icon="icon_hammer", size=50)
+    arrows = [
+        node("BtnLast", [rect((0, 0.5), None, (130, 210), (75, 60))], [
+            scale_button("BtnLast", stretch(), "icon_chevron_left"),
+        ]),
+        node("BtnNext", [rect((1, 0.5), None, (130, 210), (-75, 60))], [
+            scale_button("BtnNext", stretch(), "icon_chevron_right"),
+        ]),
+    ]
+    spin = feature("BtnSpin", "purple", "icon_spin", (-100, 330), anchor=(1, 0.5), with_badge=False)
+    return window("MainWindow", HUD, [bar, left, spin, new_floor, speed] + arrows + [fly])
+
+
+def counter(name, icon, x):
+    return node(name, [rect((0, 0.5), None, (380, 100), (x, 0)), image("panel_dark", sliced=True)], [
+        node("icon", [rect((0, 0.5), None, (112, 112), (20, 2)), image(icon, preserve=True)]),
+        node("Text", [rect((0, 0), (1, 1), (-190, -16), (-4, 0)), text("0", 56, WHITE, 4, True)]),
+        scale_button("BtnAdd", rect((1, 0.5), None, (96, 96), (-20, 0)), "icon_plus"),
+    ])
+
+
+def top_data_window():
+    return window("TopDataWindow", HUD, [
+        node("up", [rect((0, 1), (1, 1), (0, 190), (0, 0), (0.5, 1))], [
+            node("Shade", [stretch(), image("white", "#2A1A0C55")]),
+            node("BG", [stretch()], [
+                counter("Gold", "coin_02", 250),
+                counter("Diamond", "diamond_11", 700),
+            ]),
+            scale_button("btnSetting", rect((1, 0.5), None, (128, 128), (-84, 0)), "icon_settings"),
+            scale_button("btnClose", rect((1, 0.5), None, (128, 128), (-84, 0)), "icon_close"),
+        ]),
+    ])
+
+
+def price_button(name, r):
+    """A green buy button with a coin and its price; the grey cover shows when it cannot sell."""
+    return node(name, [r, image("btn_green", sliced=True, raycast=True),
+                       {"type": "ScaleButton", "pressedSprite": "btn_green_pressed"}], [
+        node("btnCollectUnactive", [stretch(), image("btn_gray", sliced=True)], active=False),
+        node("Coin", [rect((0, 0.5), None, (72, 72), (52, 6)), image("coin_02", preserve=True)]),
+        node("txtCount", [rect((0, 0), (1, 1), (-110, -30), (40, 6)), text("0", 54, WHITE, 4, True)]),
+    ])
+
+
+def office_row(name, y, icon):
+    return node(name, [rect((0.5, 1), None, (820, 300), (0, y))], [
+        node("BG", [stretch(), image("panel_item", sliced=True)], [
+            node("Glow", [rect((0, 0.5), None, (240, 240), (140, 0)), image("glow", "#FFE9A0AA")]),
+            node("Image", [rect((0, 0.5), None, (200, 200), (140, 0)), image(icon, preserve=True)]),
+            node("Text", [rect((0, 0.5), None, (270, 200), (395, 0)), text("", 44, INK, 3, True)]),
+            price_button("btnCollect", rect((1, 0.5), None, (270, 140), (-165, 0))),
+        ]),
+        hand("Click", (300, -90)),
+    ])
+
+
+def office_window():
+    return window("OfficeWindow", dict(DIALOG, closeOnEmpty=True), [
+        panel("BG", 940, [
+            ribbon("Title", "Office"),
+            close_button(),
+            node("missions", [stretch()], [
+                office_row("CarCount", -300, "Bus_Truck_Count"),
+                office_row("CarLoad", -640, "Bus_Truck_Load"),
+            ]),
+        ]),
+    ])
+
+
+def time_box(name, r):
+    return node(name, [r, image("panel_dark", sliced=True)], [
+        node("Clock", [rect((0, 0.5), None, (88, 88), (60, 0)), image("icon_clock", preserve=True)]),
+        node("txtTime", [rect((0, 0), (1, 1), (-120, -20), (40, 0)), text("", 54, WHITE, 4, True)]),
+    ], active=False)
+
+
+def ad_button(name, r, caption="Watch Ad"):
+    return button(name, r, "orange", caption, icon="icon_ad", size=52)
+
+
+def ad_car_item(i):
+    x = (i - 1) * 270
+    return node(f"Item{i}", [rect((0.5, 0.5), None, (250, 520), (x, 0))], [
+        node("BG", [stretch(), image("panel_item", sliced=True)], [
+            node("icon", [rect((0.5, 1), None, (190, 190), (0, -120)), image("AdBus_Truck", preserve=True)]),
+            node("Text (2)", [rect((0.5, 1), None, (230, 70), (0, -250)), text("", 40, INK, 4, True)]),
+            time_box("btnTime", rect((0.5, 0), None, (230, 120), (0, 90))),
+            ad_button("btnAD", rect((0.5, 0), None, (230, 130), (0, 90)), "Hire"),
+            button("btnFree", rect((0.5, 0), None, (230, 130), (0, 90)), "green", "Free", size=54),
+        ]),
+        node("unactive", [stretch(), image("white_round", "#FFFFFF99", sliced=True)], active=False),
+    ])
+
+
+def hire_truck_window():
+    return window("HireTruckWindow", dict(DIALOG, closeOnEmpty=True), [
+        panel("BG", 1040, [
+            ribbon("Title", "Extra Vehicles"),
+            close_button(),
+            label("txtDesc", "Hire an extra vehicle for 7 minutes!", rect((0.5, 1), None, (800, 120), (0, -190)),
+                  46, INK),
+            inset("CEOBG", rect((0.5, 0), None, (850, 600), (0, 380)), [
+                node("CEOS", [stretch()], [ad_car_item(i) for i in range(3)]),
+            ]),
+            hand("Click", (-190, -370)),
+        ]),
+    ])
+
+
+def offer_window(cls, title, desc, picture, with_time=True):
+    kids = [
+        ribbon("Title", title),
+        close_button(),
+        node("Rays", [rect((0.5, 1), None, (520, 520), (0, -370)), image("rays", "#FFFFFFAA")]),
+        node("Picture", [rect((0.5, 1), None, (300, 300), (0, -370)), image(picture, preserve=True)]),
+        label("txtDesc", desc, rect((0.5, 0), None, (780, 180), (0, 300)), 48, INK),
+        ad_button("btnAD", rect((0.5, 0), None, (500, BUTTON_HEIGHT + 10), (0, 130))),
+    ]
+    if with_time:
+        kids.append(time_box("btnTime", rect((0.5, 0), None, (500, 140), (0, 130))))
+    return window(cls, dict(DIALOG, closeOnEmpty=True), [panel("BG", 1040, kids)])
+
+
+def star(i):
+    return node(f"Star{i}", [rect((0.5, 0.5), None, (56, 56), ((i - 2) * 62, 0)), image("star_off")], [
+        node("On", [stretch(), image("star_on")]),
+    ])
+
+
+def floor_panel():
+    """The station panel: laid over the screen where its station is, behind every window."""
+    group = node("btnUpgrade_Group", [rect((0.5, 0), None, (520, 150), (0, 40), (0.5, 0))], [
+        node("FX_box_ui", [rect((0.5, 0.5), None, (10, 10))]),
+        button("btnGreen", stretch(), "green", "0", size=60, icon="icon_arrow_up", icon_size=84),
+        button("btnGold", stretch(), "gold", "Upgrade Stage", size=50, icon="icon_star", icon_size=84),
+        node("btnGray", [stretch(), image("btn_gray", sliced=True, raycast=True)], [
+            node("UP (1)", [rect((0, 0.5), None, (84, 84), (70, 6)), image("icon_arrow_up", "#FFFFFFAA", preserve=True)]),
+            node("Max_Text", [rect((0, 0), (1, 1), (-140, -40), (50, 6)), text("Max", 60, WHITE, 4, True)]),
+        ]),
+    ])
+    ad = node("btnAD", [rect((1, 1), None, (170, 150), (-20, 60), (1, 0)), image("white", "#00000000", raycast=True),
+                        {"type": "ScaleButton"}], [
+        node("Add", [stretch()], [
+            node("NoFree", [stretch(), image("btn_orange", sliced=True)], [
+                node("Icon", [rect((0.5, 0.5), None, (96, 96), (-24, 8)), image("icon_x2", preserve=True)]),
+                node("Ad", [rect((1, 0.5), None, (64, 64), (-36, 8)), image("icon_ad", preserve=True)]),
+            ]),
+            node("Free", [stretch(), image("btn_green", sliced=True)], [
+                node("Click", [rect((0.5, 0), None, (110, 110), (40, -40)), image("icon_hand", preserve=True)]),
+            ], active=False),
+        ]),
+        node("Time", [stretch(), image("panel_dark", sliced=True)], [
+            node("Icon", [rect((0.5, 1), None, (64, 64), (0, -36)), image("icon_x2", preserve=True)]),
+            node("Text", [rect((0, 0), (1, 0), (-10, 56), (0, 36)), text("07:00", 40, WHITE, 4, True)]),
+        ], active=False),
+    ])
+    body = node("LevelUpBg", [stretch(), image("panel_window", sliced=True, raycast=True)], [
+        node("txtMain", [rect((0.5, 1), None, (560, 70), (0, -56)), text("", 50, INK, 4, True),
+                         {"type": "LangProxy"}]),
+        node("txtLv", [rect((0, 1), None, (220, 64), (150, -126)), text("", 52, "#2F7D32", 3, True)], [
+            node("IconMedal", [rect((0, 0.5), None, (80, 80), (-50, 0)), image("ranking1", preserve=True)],
+                 active=False),
+        ]),
+        node("stars", [rect((1, 1), None, (320, 60), (-190, -126))], [star(i) for i in range(5)]),
+        node("fillBg", [rect((0.5, 1), None, (560, 36), (0, -190)), image("progress_bg", sliced=True)], [
+            node("fill", [stretch(4), dict(image("progress_fill_green", sliced=True), imageType=2, fillMethod=0)]),
+        ]),
+        node("txtUnlock", [rect((0.5, 1), None, (560, 56), (0, -246)), text("", 38, "#8A6A4A", 4, True)], [
+            node("Img", [rect((1, 0.5), None, (64, 64), (24, 0)), image("Furniture_2", preserve=True)],
+                 active=False),
+        ]),
+        node("TextEfficiency", [rect((0.5, 1), None, (360, 70), (40, -314)), text("0", 52, INK, 4, True)], [
+            node("Coin", [rect((0, 0.5), None, (60, 60), (-20, 0)), image("coin_02", preserve=True)]),
+            node("ImageIcon", [rect((0, 0.5), None, (96, 96), (-110, 0)), image("Furniture_1", preserve=True)],
+                 active=False),
+            scale_button("ArrowL", rect((0, 0.5), None, (88, 88), (-190, 0)), "icon_chevron_left"),
+            scale_button("ArrowR", rect((1, 0.5), None, (88, 88), (60, 0)), "icon_chevron_right"),
+        ]),
+        group,
+        ad,
+    ])
+    return node("FloorPanel", [rect((0, 0), None, (640, 600), (0, 0), (0.5, 0))], [
+        node("BG", [stretch()], [
+            node("HintBtn", [rect((0.5, 0), None, (120, 120), (0, 40), (0.5, 0)), image("icon_hint_upgrade", preserve=True)], [
+                node("Reset", [stretch(), image("icon_hint_reset", preserve=True)], active=False),
+            ], active=False),
+            node("LevelUp", [rect((0.5, 0), None, (640, 600), (0, 0), (0.5, 0))], [body], active=False),
+        ]),
+    ])
+
+
+FILES = {
+    "Win_MainWindow": main_window,
+    "Win_TopDataWindow": top_data_window,
+    "Win_OfficeWindow": office_window,
+    "Win_HireTruckWindow": hire_truck_window,
+    "Win_HireMagicWindow": lambda: offer_window(
+        "HireMagicWindow", "Magician", "The magician helps carry wood into the workshop for 3 minutes!",
+        "icon_magician"),
+    "Win_RacingWindow": lambda: offer_window(
+        "RacingWindow", "Speed Up", "All vehicles drive 3 times faster for 2 minutes!", "icon_speed_car"),
+    "Win_SuctionWindow": lambda: offer_window(
+        "SuctionWindow", "Suction Pipe",
+        "The pipe sucks logs out of the river into the storage house for 2 minutes!", "icon_suction"),
+    "Win_SuppliesWindow": lambda: offer_window(
+        "SuppliesWindow", "Supplies", "Drop 150 logs into the river!", "gift", with_time=False),
+    "Prefab/FloorUI": floor_panel,
+}
+
+
+def render(data):
+    return json.dumps(data, ensure_ascii=False, indent=1) + "\n"
+
+
+def main(argv):
+    check = "--check" in argv
+    stale = []
+    for name, build_fn in FILES.items():
+        path = ROOT / f"{name}.json"
+        content = render(build_fn())
+        if check:
+            if not path.exists() or path.read_text(encoding="utf-8") != content:
+                stale.append(str(path))
+            continue
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(content, encoding="utf-8")
+    if stale:
+        print("out of date (run tools/gen_hud_ui.py):\n  " + "\n  ".join(stale))
+        return 1
+    if not check:
+        print(f"wrote {len(FILES)} files")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
