@@ -6,7 +6,6 @@
 #include "game/economy/FloorMgr.h"
 #include "game/economy/MyAdManager.h"
 #include "game/economy/ShopMgr.h"
-#include "game/effects/EffectLinks.h"
 #include "game/ui/framework/QuillMsgTipWindow.h"
 #include "game/ui/framework/WindowMgr.h"
 #include "game/ui/popups/NewFloorWindow.h"
@@ -28,7 +27,6 @@ WorldSpeedTweens& SpeedTweens() {
 }  // namespace
 
 void WireParts() {
-    EffectLinks::Reset();
     SpeedTweens().Listen();
     // The economy's pop-ups: a new station, the rating prompt, the short tips.
     FloorMgr& floors = FloorMgr::Instance();
@@ -52,7 +50,6 @@ void UnwireParts() {
         ShopMgr::Instance().showTip = nullptr;
     }
     SpeedTweens().Stop();
-    EffectLinks::Reset();
 }
 
 }  // namespace game::boot

@@ -5,7 +5,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/Send.h"
-#include "game/effects/EffectLinks.h"
 #include "game/effects/FlyShowCoinProxyEvent.h"
 
 namespace game {
@@ -50,7 +49,7 @@ void CoinManager::PlayFlyCoinEffect(const glm::vec3& position, double amount, bo
         return;
     }
     label->transform().SetPosition(position);
-    if (tf::GameObject* camera = EffectLinks::mainCamera()) {
+    if (tf::GameObject* camera = mainCamera()) {
         label->transform().LookAt(camera->transform().position());
     }
     label->isShow = true;

@@ -2,11 +2,15 @@
 
 #include <glm/vec3.hpp>
 
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Handle.h"
 #include "game/core/MsgValue.h"
 #include "game/core/Singleton.h"
+#include "game/effects/EffectDefaults.h"
 
 namespace game {
 
@@ -16,6 +20,14 @@ class FlyShowCoinProxyEvent;
 // list; they never go back to the object pool.
 class CoinManager : public Singleton<CoinManager> {
   public:
+    // What a label shows and how: its money text, the boost multiplier, its text child and
+    // animator, and the camera it turns to.
+    std::function<std::string(double)> amountText = DefaultAmountText;
+    std::function<float()> totalBoostMul = DefaultTotalBoostMul;
+    std::function<void(tf::GameObject&, std::string_view)> setLabelText = DefaultSetLabelText;
+    std::function<void(tf::GameObject&, bool)> setLabelAnimation = DefaultSetLabelAnimation;
+    std::function<tf::GameObject*()> mainCamera = DefaultMainCamera;
+
     std::vector<tf::Handle<FlyShowCoinProxyEvent>> waitUsePool;  // idle, parked out of sight
     std::vector<tf::Handle<FlyShowCoinProxyEvent>> usePool;      // being shown
 

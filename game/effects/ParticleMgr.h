@@ -2,8 +2,12 @@
 
 #include <glm/vec3.hpp>
 
+#include <functional>
+#include <optional>
+
 #include "game/core/MsgValue.h"
 #include "game/core/Singleton.h"
+#include "game/effects/EffectDefaults.h"
 #include "game/effects/ParticleType.h"
 
 namespace tf {
@@ -16,6 +20,10 @@ namespace game {
 // logs hit the water.
 class ParticleMgr : public Singleton<ParticleMgr> {
   public:
+    // How an effect is played (its run time, nothing without a particle system) and stopped.
+    std::function<std::optional<float>(tf::GameObject&)> playParticles = DefaultPlayParticles;
+    std::function<void(tf::GameObject&)> stopParticles = DefaultStopParticles;
+
     void Init() { InitMsg(); }
     void InitMsg();
     void ClearMsg();

@@ -4,12 +4,12 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/CoDelegator.h"
 #include "game/core/ObjectPool.h"
-#include "game/effects/EffectLinks.h"
+#include "game/effects/ParticleMgr.h"
 
 namespace game {
 
 void RecycleParticle::Play() {
-    const std::optional<float> wait = EffectLinks::playParticles(gameObject());
+    const std::optional<float> wait = ParticleMgr::Instance().playParticles(gameObject());
     if (!wait) {
         return;  // no particle system: nothing plays and nothing recycles it
     }
@@ -29,11 +29,11 @@ void RecycleParticle::Recycle() {
 }
 
 void RecycleParticle::OnEnable() {
-    EffectLinks::stopParticles(gameObject());
+    ParticleMgr::Instance().stopParticles(gameObject());
 }
 
 void RecycleParticle::OnDisable() {
-    EffectLinks::stopParticles(gameObject());
+    ParticleMgr::Instance().stopParticles(gameObject());
 }
 
 }  // namespace game

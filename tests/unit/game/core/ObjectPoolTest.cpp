@@ -20,7 +20,6 @@
 #include "game/core/Singleton.h"
 #include "game/core/Vector3Helper.h"
 #include "game/effects/CoinManager.h"
-#include "game/effects/EffectLinks.h"
 #include "game/effects/FlyShowCoinProxyEvent.h"
 #include "game/effects/ParticleMgr.h"
 #include "support/TempDir.h"
@@ -40,10 +39,7 @@ class PoolTest : public ::testing::Test {
                 nlohmann::json{{"name", name}, {"children", {{{"name", "Text"}}}}}, path);
         });
     }
-    void TearDown() override {
-        game::ResetAllSingletons();
-        game::EffectLinks::Reset();
-    }
+    void TearDown() override { game::ResetAllSingletons(); }
     tf::GameObject* Root() { return ObjectPool::Instance().GetTrans(); }
 
     tf::Engine engine_;
@@ -113,7 +109,7 @@ TEST_F(PoolTest, AMissingTemplateIsReportedEachTimeAndNothingCached) {
 
 TEST_F(PoolTest, ParticlesPlayAtTheirScaleAndReturnToThePoolWhenDone) {
     int played = 0;
-    game::EffectLinks::playParticles = [&](tf::GameObject&) {
+    game::ParticleMgr::Instance().playParticles = [&](tf::GameObject&) {
         ++played;
         return std::optional<float>(1.5f);
     };
@@ -158,10 +154,10 @@ TEST_F(PoolTest, AnEffectWithoutAParticleSystemIsNeverRecycled) {
 
 TEST_F(PoolTest, CoinLabelsShowTheAmountWithTheirMultiplier) {
     float boost = 1.0f;
-    game::EffectLinks::amountText = [](double amount) {
+    game::CoinManager::Instance().amountText = [](double amount) {
         return fmt::format("{:.2f}A", amount / 1000);
     };
-    game::EffectLinks::totalBoostMul = [&] { return boost; };
+    game::CoinManager::Instance().totalBoostMul = [&] { return boost; };
     auto& coins = game::CoinManager::Instance();
     coins.Init();
 

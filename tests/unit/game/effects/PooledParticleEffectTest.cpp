@@ -11,7 +11,6 @@
 #include "game/core/ObjectPool.h"
 #include "game/core/Send.h"
 #include "game/core/Singleton.h"
-#include "game/effects/EffectLinks.h"
 #include "game/effects/ParticleMgr.h"
 
 namespace {
@@ -27,7 +26,6 @@ class PooledParticleEffectTest : public ::testing::Test {
     }
     void TearDown() override {
         game::ResetAllSingletons();
-        game::EffectLinks::Reset();
         tf::PrefabLibrary::Instance().ClearCache();
     }
     static float FarthestFrom(const tf::ParticleSystem& ps, glm::vec3 at) {

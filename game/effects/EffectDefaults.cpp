@@ -1,17 +1,28 @@
-#include "game/effects/EffectLinks.h"
+#include "game/effects/EffectDefaults.h"
 
 #include <fmt/format.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/ToolMgr.h"
+#include "game/economy/BoostMgr.h"
 
 namespace game {
 
 std::string DefaultAmountText(double amount) {
     return ToolMgr::Instance().ACNum(amount, false, 3);
+}
+
+float DefaultTotalBoostMul() {
+    return BoostMgr::Exists() ? BoostMgr::Instance().GetTotalMul() : 1.0f;
+}
+
+tf::GameObject* DefaultMainCamera() {
+    tf::Camera* camera = tf::Camera::main();
+    return camera != nullptr ? &camera->gameObject() : nullptr;
 }
 
 std::optional<float> DefaultPlayParticles(tf::GameObject& effect) {
@@ -42,16 +53,6 @@ void DefaultSetLabelAnimation(tf::GameObject& label, bool play) {
             animator->Rebind();  // from the first frame again
         }
     }
-}
-
-void EffectLinks::Reset() {
-    playParticles = DefaultPlayParticles;
-    stopParticles = DefaultStopParticles;
-    setLabelText = DefaultSetLabelText;
-    setLabelAnimation = DefaultSetLabelAnimation;
-    amountText = DefaultAmountText;
-    totalBoostMul = [] { return 1.0f; };
-    mainCamera = [] { return static_cast<tf::GameObject*>(nullptr); };
 }
 
 }  // namespace game
