@@ -7,10 +7,20 @@
 #include "engine/ui/TextLayout.h"
 
 // Counts heap allocations in this test binary, so the test below can show that drawing text
-// already in the atlas allocates nothing per frame.
+// already in the atlas allocates nothing per frame. Under AddressSanitizer the count is not
+// taken: the sanitizer owns operator new, and the GL driver's JIT frees through it what a
+// replacement here would have allocated (an alloc-dealloc mismatch that is not ours).
+#if defined(__SANITIZE_ADDRESS__)
+#define TIMBERFLOW_COUNT_ALLOCATIONS 0
+#else
+#define TIMBERFLOW_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 std::size_t g_allocations = 0;
 }
+
+#if TIMBERFLOW_COUNT_ALLOCATIONS
 
 void* operator new(std::size_t size) {
     ++g_allocations;
@@ -25,12 +35,16 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 namespace {
 
 using WarmText = tf::test::TextFixture;
 
 TEST_F(WarmText, DrawingCachedTextAllocatesNothing) {
+    if (!TIMBERFLOW_COUNT_ALLOCATIONS) {
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    }
     tf::TextStyle style;
     style.size = 36.0f;
     style.width = 400.0f;
