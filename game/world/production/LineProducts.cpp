@@ -169,6 +169,7 @@ void LineProducts::Update(float speedMultiplier) {
         if (RecycleVehicle* vehicle = manager->IdleRecycleVehicle()) {
             vehicle->AddBox();
         }
+        manager->CountFinished();
         Clear();
         return;
     }
@@ -200,6 +201,7 @@ void LineProducts::HandleTriggerEnter(FabricationmachineCollor* machine) {
         machine->onHit();
     }
     floor->AddSceneMoney();
+    manager->CountMachineHit(floor);
     Send::SendMsg(SendType::PlayShowFlyCoin,
                   {go->transform().position() + glm::vec3(0.0f, 10.0f, 0.0f), floor->getMoney});
     saveFloorInfo = floor;

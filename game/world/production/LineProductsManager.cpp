@@ -30,6 +30,8 @@ void LineProductsManager::SetPath(tf::GameObject* sceneObject,
         lineProductsParent->transform().SetLocalPosition(glm::vec3(0.0f));
     }
     belts = std::move(beltList);
+    machineHits.clear();
+    finishedProducts = 0;
     triggers.assign(belts.size(), {});
     measuredVersion = 0;
     ClearAllProducts();
@@ -86,6 +88,25 @@ const std::vector<LineProductsManager::TriggerAt>& LineProductsManager::Triggers
     return index >= 0 && index < static_cast<int>(triggers.size())
                ? triggers[static_cast<std::size_t>(index)]
                : none;
+}
+
+void LineProductsManager::CountMachineHit(const FloorInfo* floor) {
+    for (auto& [f, n] : machineHits) {
+        if (f == floor) {
+            ++n;
+            return;
+        }
+    }
+    machineHits.emplace_back(floor, 1);
+}
+
+int LineProductsManager::MachineHits(const FloorInfo* floor) const {
+    for (const auto& [f, n] : machineHits) {
+        if (f == floor) {
+            return n;
+        }
+    }
+    return 0;
 }
 
 LineProducts* LineProductsManager::GetIdleProduct() {

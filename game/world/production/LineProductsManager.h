@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,7 @@ class SplineComputer;
 namespace game {
 
 class BuildingManager;
+class FloorInfo;
 class FabricationmachineCollor;
 class LineProducts;
 class RecycleVehicle;
@@ -54,6 +56,14 @@ class LineProductsManager {
         return idleRecycleVehicle ? idleRecycleVehicle() : nullptr;
     }
     float EndAnimatorSpeed() const;
+    // Products that passed each machine floor since SetPath, and products finished.
+    void CountMachineHit(const FloorInfo* floor);
+    void CountFinished() { ++finishedProducts; }
+    int MachineHits(const FloorInfo* floor) const;
+    int FinishedProducts() const { return finishedProducts; }
+    const std::vector<std::pair<const FloorInfo*, int>>& AllMachineHits() const {
+        return machineHits;
+    }
 
   private:
     void MeasureTriggers();
@@ -67,6 +77,8 @@ class LineProductsManager {
     BuildingManager* building = nullptr;
     std::function<RecycleVehicle*()> idleRecycleVehicle;
     bool missingBeltLogged = false;
+    std::vector<std::pair<const FloorInfo*, int>> machineHits;
+    int finishedProducts = 0;
 };
 
 }  // namespace game

@@ -6,9 +6,9 @@
 #include "engine/particles/TrailRenderer.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/Send.h"
+#include "game/economy/TutorialMgr.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldMgr.h"
-#include "game/economy/TutorialMgr.h"
 
 namespace game {
 

@@ -240,6 +240,7 @@ void BaseTransportVehicle::LoadWoodFromStation() {
     tf::GameObject* slot = woodSlots[static_cast<std::size_t>(woodAnimaotrCount)];
     ++woodAnimaotrCount;
     currentStation->MinusWood(1);
+    links.CountLoad(currentStationIndex);
     auto free = std::find_if(loadFlights.begin(), loadFlights.end(),
                              [](const LogFlight& f) { return !f.active(); });
     tf::GameObject* flying =

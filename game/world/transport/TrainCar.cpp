@@ -155,6 +155,7 @@ void TrainCar::LoadWoodFromStation(ILoadStation* stack) {
     tf::GameObject* slot = woodSlots[static_cast<std::size_t>(woodAnimaotrCount)];
     ++woodAnimaotrCount;
     stack->MinusWood(1);
+    trainVehicle->Links().CountLoad(stationIndex);
     auto free = std::find_if(flights.begin(), flights.end(),
                              [](const LogFlight& f) { return !f.active(); });
     tf::GameObject* flying =

@@ -34,6 +34,9 @@ struct TransportLinks {
     std::function<tf::Transform*()> boxPoint;
     // The current world's animation speed of the end of the line.
     std::function<float()> endAnimatorSpeed;
+    // Logs taken from each station's pile since the world was set up (filled in by the vehicle
+    // manager; read by the state dump and the tests).
+    int* loadedFromStation = nullptr;
     SkinmeshProxy* truckSkin = nullptr;
     SkinmeshProxy* trainSkin = nullptr;
 
@@ -41,6 +44,11 @@ struct TransportLinks {
     bool IsCarSpeed() const { return isCarSpeed && isCarSpeed(); }
     float EndAnimatorSpeed() const { return endAnimatorSpeed ? endAnimatorSpeed() : 1.0f; }
     tf::Transform* BoxPoint() const { return boxPoint ? boxPoint() : nullptr; }
+    void CountLoad(int station) const {
+        if (loadedFromStation != nullptr && station >= 0 && station < 3) {
+            ++loadedFromStation[station];
+        }
+    }
     void PlaySound(std::string_view sound) const {
         if (playSound) {
             playSound(sound);

@@ -37,6 +37,7 @@ VehicleManager::~VehicleManager() {
 
 void VehicleManager::SetLinks(TransportLinks worldLinks) {
     links = std::move(worldLinks);
+    links.loadedFromStation = loadedFromStation;
     links.probe = [this](const tf::GameObject* self, const glm::vec3& o, const glm::vec3& d,
                          float len) { return ProbeTrucks(self, o, d, len); };
     links.probeBackCar = [this](const tf::GameObject* self, const glm::vec3& o, const glm::vec3& d,
@@ -54,6 +55,7 @@ bool VehicleManager::IsTrainWorld() const {
 
 void VehicleManager::SetData(WorldInfo* info) {
     battleInfo = info;
+    loadedFromStation[0] = loadedFromStation[1] = loadedFromStation[2] = 0;
     CreateTransportVehicles();
     CreateRecycleVehicles();
     RestoreAdVehicles();

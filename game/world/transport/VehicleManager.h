@@ -54,6 +54,10 @@ class VehicleManager {
         return recycleVehicles;
     }
     bool IsTrainWorld() const;
+    // Logs the vehicles took from station `index`'s pile since SetData.
+    int LoadedFromStation(int index) const {
+        return index >= 0 && index < 3 ? loadedFromStation[index] : 0;
+    }
 
     // Message handlers (public for the tests that drive them directly).
     void OnRefreshTutorial(MsgArgs args);
@@ -97,6 +101,7 @@ class VehicleManager {
     BaseTransportVehicle* newUnlockVehicle = nullptr;
     WorldInfo* battleInfo = nullptr;
     bool registered = false;
+    int loadedFromStation[3] = {0, 0, 0};
 };
 
 }  // namespace game
