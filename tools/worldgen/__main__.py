@@ -29,6 +29,9 @@ def main():
     # Stand-ins for templates other parts own, until their generators write them.
     for rel, data in fallbacks.templates():
         write(rel, data)
+    transport = F.optional_module("transport_assets")
+    if transport is not None:
+        transport.write_all()
     for n in (1, 2, 3):
         scene, stage = build_world(n)
         write(f"World/World_{n}", scene)

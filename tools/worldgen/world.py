@@ -149,12 +149,15 @@ def pads(stage, pal):
     mid = (L.BELT_A[0] + L.BELT_A[1]) / 2
     parts.append(obj("BeltPad", at(L.BELT_R, mid, 0.02), face(), components=[
         mesh("box", [18, 0.1, belt_len + 8], "#C9C2B4", castShadow=False)]))
-    parts.append(obj("Belt", at(L.BELT_R, mid, 0.0), face(), children=[
-        box("Frame", [0, 0.45, 0], [4.6, 0.9, belt_len], "#5F6B78"),
-        box("Band", [0, 0.95, 0], [3.8, 0.12, belt_len], "#FFFFFF", texture="Prefab/ShowcaseBelt",
-            uvScroll=[0, 0.6], uvScale=[1, belt_len / 4], castShadow=False),
-        box("RailL", [-2.2, 1.1, 0], [0.25, 0.35, belt_len], "#F2B632"),
-        box("RailR", [2.2, 1.1, 0], [0.25, 0.35, belt_len], "#F2B632")]))
+    from .floor_common import optional_module
+    if optional_module("workshop") is None:  # the workshop generator builds its own belt
+        parts.append(obj("Belt", at(L.BELT_R, mid, 0.0), face(), children=[
+            box("Frame", [0, 0.45, 0], [4.6, 0.9, belt_len], "#5F6B78"),
+            box("Band", [0, 0.95, 0], [3.8, 0.12, belt_len], "#FFFFFF",
+                texture="Prefab/ShowcaseBelt", uvScroll=[0, 0.6], uvScale=[1, belt_len / 4],
+                castShadow=False),
+            box("RailL", [-2.2, 1.1, 0], [0.25, 0.35, belt_len], "#F2B632"),
+            box("RailR", [2.2, 1.1, 0], [0.25, 0.35, belt_len], "#F2B632")]))
     for name, c in stage.cranes.items():
         parts.append(obj(f"PileYard_{name}", at(c["pile_r"] + 1.0, c["a"], 0.02), face(), components=[
             mesh("box", [9, 0.1, 14], pal["pad"], castShadow=False)]))
@@ -171,8 +174,11 @@ def paths(stage, kind):
                     obj("NewLine", components=[spline(stage.road, True)])])]
     br, ba = L.BELT_R, L.BELT_A
     box_point = (br + 7.0, ba[1] + 4.0)
+    # A loop: the recycle vans drive off from the box point and come round back to it.
     children.append(route("BackPath", [box_point, (br + 14.0, ba[1] + 18.0), (br + 30.0, ba[1] + 40.0),
-                                       (br + 60.0, ba[1] + 62.0), (br + 110.0, ba[1] + 80.0)]))
+                                       (br + 60.0, ba[1] + 62.0), (br + 110.0, ba[1] + 80.0),
+                                       (br + 120.0, ba[1] + 40.0), (br + 70.0, ba[1] + 10.0),
+                                       (br + 24.0, ba[1] - 6.0)], closed=True))
     belts = []
     for i in range(5):
         off = (i - 2) * 0.55
@@ -251,6 +257,14 @@ def village(stage, pal, seed):
     return obj("Village", children=parts)
 
 
+def stack_wood(position):
+    """The stack yard: the transport generator's yard when it exists, else an empty spot."""
+    from .floor_common import optional_module
+    if optional_module("stackyard") is not None:
+        return obj("StackWood", position, face(), prefab="Prefab/StackWood/StackWood")
+    return obj("StackWood", position, face())
+
+
 def build_world(n):
     kind = WORLD_TYPES[n]
     pal = PALETTES[n]
@@ -274,7 +288,7 @@ def build_world(n):
                 obj("WoodCarPar"), obj("BackCarPar"), obj("WaterWoodPar"), obj("SceneAnimRoot"),
                 obj("BuildingRoot", at(wr, wa), face()),
                 obj("AdItemRoot"), obj("MiniGame", list(mg)),
-                obj("StackWood", at(sr, sa), face())]
+                stack_wood(at(sr, sa))]
     stage.box_point_local = _local(at(*box_point), at(wr, wa))
     return {"name": f"World_{n}", "children": children}, stage
 

@@ -27,7 +27,7 @@ void Magician::SetData(WorldInfo* info) {
 }
 
 void Magician::SetCasting(bool casting) {
-    if (atorMagician != nullptr) {
+    if (atorMagician != nullptr && atorMagician->gameObject().activeInHierarchy()) {
         atorMagician->SetBool("isMagician", casting);
     }
     if (objFx != nullptr && objFx->activeSelf() != casting) {

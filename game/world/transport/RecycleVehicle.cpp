@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
@@ -74,6 +75,10 @@ void RecycleVehicle::SetData(tf::SplineComputer* road) {
     isReadyToReturn = false;
     boxCount = 0;
     currentProgress = pathLength - 50.0f * static_cast<float>(id);
+    if (currentProgress < 0.0f && pathLength > 0.0f) {
+        // A short loop: queue from the far side instead of before the road's start.
+        currentProgress = std::fmod(currentProgress, pathLength) + pathLength;
+    }
     lastProgress = -1.0f;
     boxElapsed = -1.0f;
     punchElapsed = -1.0f;
