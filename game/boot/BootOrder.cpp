@@ -33,6 +33,7 @@
 #include "game/economy/WorldMgr.h"
 #include "game/effects/CoinManager.h"
 #include "game/effects/ParticleMgr.h"
+#include "game/tutorial/TutorialGuide.h"
 #include "game/ui/framework/LanguageMgr.h"
 #include "game/ui/framework/SettingsMgr.h"
 #include "game/ui/framework/SoundMgr.h"
@@ -44,6 +45,7 @@
 
 // Start-up order of the managers. Add a manager with one row, at its place in this order:
 //   LanguageMgr, TimeMgr, ObjectPool, RealTimeCutdown, ResetWorldMgr, ParticleMgr, TutorialMgr,
+//   TutorialGuide (InitMsg: the tutorial's listeners come first),
 //   SpinMgr, CEOMgr, AchievementMgr (InitDic, InitMsg), UpgradeMgr, MissionMgr, WorldMgr,
 //   FloorMgr, BoostMgr, GradeMgr, CurrencyMgr, TipMgr, ScoreMgr, TaskMgr, SignMgr, SettingsMgr,
 //   CameraManager, WorldViewMgr, FloorViewMgr, SceneAnimatorManager, WoodManager, NoAdsMgr,
@@ -64,6 +66,7 @@ std::span<const Step> InitLogicSteps() {
         {"ResetWorldMgr.Init", [] { ResetWorldMgr::Instance().Init(); }},
         {"ParticleMgr.Init", [] { ParticleMgr::Instance().Init(); }},
         {"TutorialMgr.Init", [] { TutorialMgr::Instance().Init(); }},
+        {"TutorialGuide.InitMsg", [] { TutorialGuide::Instance().InitMsg(); }},
         {"SpinMgr.Init", [] { SpinMgr::Instance().Init(); }},
         {"CEOMgr.Init", [] { CEOMgr::Instance().Init(); }},
         {"AchievementMgr.InitDic", [] { AchievementMgr::Instance().InitDic(); }},

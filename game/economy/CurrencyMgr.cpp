@@ -10,7 +10,6 @@
 #include "game/data/RefEnums.h"
 #include "game/economy/FloorInfo.h"
 #include "game/economy/FloorMgr.h"
-#include "game/economy/TutorialMgr.h"
 
 namespace game {
 
@@ -33,9 +32,6 @@ bool Refuse(std::string_view what, double value) {
 }
 
 // The next station to unlock in the current world, if any.
-const FloorInfo* NextLockedStation() {
-    return FloorMgr::Exists() ? FloorMgr::Instance().GetCurrentUnlockFloorInfo() : nullptr;
-}
 }  // namespace
 
 void CurrencyMgr::Init() {
@@ -64,25 +60,9 @@ void CurrencyMgr::SetDiamond(double value) {
 void CurrencyMgr::AddCoin(double value) {
     SetGold(m_gold + value);
     Send::SendMsg(SendType::MissionValueAdd, {MissionType::Earn, value, 0});
-    auto& tutorial = TutorialMgr::Instance();
-    if (tutorial.IsEqualsTutorial(TutorialType::IdleUnlcokFabricationmachine) ||
-        tutorial.IsEqualsTutorial(TutorialType::IdleUnlcokGantrycrane)) {
-        const FloorInfo* next = NextLockedStation();
-        if (next != nullptr && m_gold >= next->unlockMoney) {
-            tutorial.NextTutorial();
-        }
-    }
 }
 
 void CurrencyMgr::MinusCoin(double value) {
-    auto& tutorial = TutorialMgr::Instance();
-    if (tutorial.IsEqualsTutorial(TutorialType::UnlcokFabricationmachine) ||
-        tutorial.IsEqualsTutorial(TutorialType::UnlcokGantrycrane)) {
-        const FloorInfo* next = NextLockedStation();
-        if (next != nullptr && m_gold < next->unlockMoney) {
-            tutorial.BackTutorial();
-        }
-    }
     SetGold(m_gold - value);
     Send::SendMsg(SendType::MissionValueAdd, {MissionType::Spend, std::fabs(value), 0});
 }

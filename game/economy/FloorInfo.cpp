@@ -16,7 +16,6 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FloorMgr.h"
 #include "game/economy/PriceFormulas.h"
-#include "game/economy/TutorialMgr.h"
 #include "game/economy/UpgradeMgr.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldMgr.h"
@@ -331,18 +330,6 @@ void FloorInfo::Unlock(bool isCheat) {
     SetState(game::FloorState::Unlock);
     RefreshData();
     FloorMgr::Instance().NotifyNewFloor(this);
-
-    auto& tutorial = TutorialMgr::Instance();
-    const bool tutorialStep = (tutorial.IsEqualsTutorial(TutorialType::UnlockLumberyards) &&
-                               floorType == FloorType::Lumberyards) ||
-                              (tutorial.IsEqualsTutorial(TutorialType::UnlcokGantrycrane) &&
-                               floorType == FloorType::Gantrycrane) ||
-                              (tutorial.IsEqualsTutorial(TutorialType::UnlcokFabricationmachine) &&
-                               floorType == FloorType::Fabricationmachine);
-    if (tutorialStep) {
-        tutorial.NextTutorial();
-        CurrencyMgr::Instance().AddCoin(0.0);
-    }
     if (floorType == FloorType::Fabricationmachine) {
         if (WorldInfo* current = WorldMgr::Instance().GetCurrentInfo()) {
             current->RefrshEndAnimatorSpeed();

@@ -14,7 +14,6 @@
 #include "game/economy/FloorInfo.h"
 #include "game/economy/FloorMgr.h"
 #include "game/economy/PriceFormulas.h"
-#include "game/economy/TutorialMgr.h"
 #include "game/sdk/Analytics.h"
 
 namespace game {
@@ -89,11 +88,6 @@ void WorldInfo::AddBattleMoney(double value) {
 }
 
 void WorldInfo::CollectBattleMoney() {
-    auto& tutorial = TutorialMgr::Instance();
-    if (tutorial.IsEqualsTutorial(TutorialType::ClickCollectButton)) {
-        tutorial.NextTutorial();
-        Send::SendMsg(SendType::CameraToLastLockFloor);
-    }
     CurrencyMgr::Instance().AddCoin(BattleMoney());
     SetBattleMoney(0.0);
     Send::SendMsg(SendType::CollectSceneCoin);
@@ -138,10 +132,6 @@ bool WorldInfo::UpgradeWoodCarCount(bool isFree) {
     }
     SetWoodCarCount(m_WoodCarCount + 1);
     RefreshData();
-    auto& tutorial = TutorialMgr::Instance();
-    if (tutorial.IsEqualsTutorial(TutorialType::UnlockCar)) {
-        tutorial.NextTutorial();
-    }
     Analytics::Event("UnlockCar", {m_WoodCarCount});
     Send::SendMsg(SendType::UpgradeWoodCarCount);
     return true;

@@ -18,6 +18,7 @@ const std::vector<std::string> kInitOrder = {
     "ResetWorldMgr.Init",
     "ParticleMgr.Init",
     "TutorialMgr.Init",
+    "TutorialGuide.InitMsg",
     "SpinMgr.Init",
     "CEOMgr.Init",
     "AchievementMgr.InitDic",

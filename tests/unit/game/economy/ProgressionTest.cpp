@@ -308,4 +308,21 @@ TEST_F(TutorialTest, CollectingAtTheCollectStepAdvancesIt) {
     EXPECT_TRUE(Tutorial().IsEqualsTutorial(game::TutorialType::IdleUnlcokGantrycrane));
 }
 
+// The guide hears the economy's news: collecting enough for the next station at the collect
+// step goes straight on to unlocking it, and the first truck bought ends the truck step.
+TEST_F(TutorialTest, TheGuideFollowsCollectingAndTheFirstTruck) {
+    LocalSave::SetInt("TutorialProgressName", 5);
+    LocalSave::SetInt("1_1_SaveFloorLevel", 1);
+    Boot();
+    Worlds().GetCurrentInfo()->AddBattleMoney(150.0);  // station 2 costs 100
+    Worlds().TotalCollect();
+    EXPECT_TRUE(Tutorial().IsEqualsTutorial(game::TutorialType::UnlcokGantrycrane));
+
+    Tutorial().SetTutorialProgress(game::TutorialType::UnlockCar);
+    ASSERT_TRUE(Worlds().GetCurrentInfo()->UpgradeWoodCarCount(true));
+    EXPECT_TRUE(Tutorial().IsEqualsTutorial(game::TutorialType::LookAtWoodCar));
+    ASSERT_TRUE(Worlds().GetCurrentInfo()->UpgradeWoodCarCount(true));
+    EXPECT_TRUE(Tutorial().IsEqualsTutorial(game::TutorialType::LookAtWoodCar));
+}
+
 }  // namespace
