@@ -8,6 +8,8 @@
 #include "engine/core/RegularFile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/script/ScriptObjectPath.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -15,26 +17,37 @@ namespace {
 // Far beyond any hand-written or generated script; a larger "script" is not one.
 constexpr std::size_t kMaxScriptBytes = 1 << 20;
 
-// Screen pixels of an object: the centre of a UI rectangle, or a world object seen through the
-// main camera.
-std::optional<glm::vec2> LocateOnScreen(std::string_view path) {
-    tf::Scene* scene = tf::Scene::Current();
-    tf::GameObject* go = scene != nullptr ? scene->Find(path) : nullptr;
-    if (go == nullptr || !go->activeInHierarchy()) {
-        return std::nullopt;
-    }
-    if (const auto* rt = go->GetComponent<tf::RectTransform>()) {
-        glm::vec2 c[4];
-        rt->GetWorldCorners(c);
-        return (c[0] + c[2]) * 0.5f;
-    }
+// Where the main camera sees a world point, if it is in front of the camera.
+std::optional<glm::vec2> SeenAt(const glm::vec3& world) {
     if (const tf::Camera* camera = tf::Camera::main()) {
-        const glm::vec3 p = camera->WorldToScreenPoint(go->transform().position());
+        const glm::vec3 p = camera->WorldToScreenPoint(world);
         if (p.z > 0.0f) {
             return glm::vec2(p);
         }
     }
     return std::nullopt;
+}
+
+// Screen pixels of an object: the centre of a screen-space UI rectangle; a world object (a
+// world-space UI rectangle's centre included) where the main camera sees it.
+std::optional<glm::vec2> LocateOnScreen(std::string_view path) {
+    tf::Scene* scene = tf::Scene::Current();
+    tf::GameObject* go = scene != nullptr ? tf::FindScriptObject(*scene, path) : nullptr;
+    if (go == nullptr || !go->activeInHierarchy()) {
+        return std::nullopt;
+    }
+    if (const auto* rt = go->GetComponent<tf::RectTransform>()) {
+        const tf::Canvas* canvas = go->GetComponentInParent<tf::Canvas>();
+        const tf::Rect r = rt->rect();
+        const glm::vec2 centre = r.min + r.size * 0.5f;
+        if (canvas != nullptr && canvas->renderMode == tf::CanvasRenderMode::WorldSpace) {
+            return SeenAt(go->transform().TransformPoint({centre.x, centre.y, 0.0f}));
+        }
+        glm::vec2 c[4];
+        rt->GetWorldCorners(c);
+        return (c[0] + c[2]) * 0.5f;
+    }
+    return SeenAt(go->transform().position());
 }
 
 }  // namespace

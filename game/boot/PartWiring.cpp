@@ -6,10 +6,15 @@
 #include "game/economy/FloorMgr.h"
 #include "game/economy/MyAdManager.h"
 #include "game/economy/ShopMgr.h"
+#include "game/effects/ParticleMgr.h"
 #include "game/ui/framework/QuillMsgTipWindow.h"
+#include "game/ui/framework/SoundMgr.h"
 #include "game/ui/framework/WindowMgr.h"
 #include "game/ui/popups/NewFloorWindow.h"
+#include "game/ui/popups/TipWindow.h"
+#include "game/ui/windows/build/BuildWindow.h"
 #include "game/ui/windows/rate/RateWindow.h"
+#include "game/world/WorldLinks.h"
 
 namespace game::boot {
 
@@ -17,6 +22,45 @@ namespace {
 
 void ShowQuillTip(std::string_view text) {
     QuillMsgTipWindow::ShowTip(text);
+}
+
+// The world names sounds and effects by their clip and template names.
+void PlayWorldSound(std::string_view clip) {
+    for (int i = 0;; ++i) {
+        const auto type = static_cast<SoundType>(i);
+        const std::string_view name = SoundName(type);
+        if (name.empty()) {
+            return;
+        }
+        if (name == clip) {
+            if (SoundMgr::Exists()) {
+                SoundMgr::Instance()->PlaySound(type);
+            }
+            return;
+        }
+    }
+}
+
+void SpawnWorldEffect(std::string_view effect, tf::GameObject* parent) {
+    for (const auto& e : EnumTraits<ParticleType>::values) {
+        if (e.name == effect && ParticleMgr::Exists()) {
+            ParticleMgr::Instance().CreateParticle(e.value, parent, true);
+            return;
+        }
+    }
+}
+
+void WireWorld() {
+    WorldLinks::openWindowCount = [] {
+        return WindowMgr::Exists() ? WindowMgr::Instance().OpenCount() : 0;
+    };
+    WorldLinks::openBuildWindow = [](FloorInfo* floor) { BuildWindow::OpenWindow(floor); };
+    WorldLinks::showTip = [](std::string_view text, std::string_view button,
+                             std::function<void()> onButton) {
+        TipWindow::ShowTip(text, button, std::move(onButton));
+    };
+    WorldLinks::playSound = PlayWorldSound;
+    WorldLinks::spawnEffect = SpawnWorldEffect;
 }
 
 WorldSpeedTweens& SpeedTweens() {
@@ -35,6 +79,7 @@ void WireParts() {
     MyAdManager::Instance().showTip = ShowQuillTip;
     ShopMgr::Instance().showTip = ShowQuillTip;
     WireHud();
+    WireWorld();
 }
 
 void UnwireParts() {
@@ -50,6 +95,7 @@ void UnwireParts() {
         ShopMgr::Instance().showTip = nullptr;
     }
     SpeedTweens().Stop();
+    WorldLinks::Reset();
 }
 
 }  // namespace game::boot
