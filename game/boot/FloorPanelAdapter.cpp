@@ -1,5 +1,7 @@
 #include "game/boot/FloorPanelAdapter.h"
 
+#include <fmt/format.h>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +29,8 @@ void FloorPanelAdapter::Ensure(const FloorInfo& info) {
         tf::LogError("FloorUI: no panel layout or interface layer");
         return;
     }
+    // Named after its station, so scripts and tests can find each panel.
+    go->SetName(fmt::format("FloorUI_{}_{}", info.Factory(), info.id));
     go->SetParent(layer, false);
     go->SetSiblingIndex(0);  // behind every window
     switch (info.floorType) {

@@ -132,8 +132,25 @@ def office(pal):
              box("WinR", [3.8, 3.8, -3.05], [2.2, 1.6, 0.12], "#BFE6FF", lit=False),
              cyl("Flag", [6.5, 5, -4], [0.3, 10, 0.3], "#DDDDDD", 6),
              box("FlagCloth", [7.6, 9, -4], [2.2, 1.4, 0.1], "#E4572E"),
-             obj("LookAt", [0, 0, -6])]
-    return obj("Office", at(r, a), face(), children=parts)
+             obj("LookAt", [0, 0, -6])] + office_signs()
+    # Tapping the office opens the office window (OfficeViewProxy, on its own tap detector).
+    taps = [{"type": "SceneClickProxy"},
+            {"type": "BoxCollider", "center": [0, 4, 0], "size": [16, 9, 12]},
+            {"type": "OfficeViewProxy"}]
+    return obj("Office", at(r, a), face(), components=taps, children=parts)
+
+
+def office_signs():
+    """Over the office: the badge while something can be bought ("FloorUI") and the tutorial's
+    pointing hand ("UI_Hand")."""
+    from .floor_common import image, ui, world_canvas
+    badge = world_canvas("FloorUI", (150, 150), [0, 12.5, -1.0], [
+        ui("Bubble", (150, 150), (0, 0), [image("bubble_tip")]),
+        ui("Icon", (96, 96), (0, 12), [image("icon_truck")]),
+        ui("Plus", (60, 60), (48, 46), [image("icon_plus")])], active=False)
+    hand = world_canvas("UI_Hand", (110, 110), [5.0, 5.5, -4.0], [
+        ui("Img", (110, 110), (0, 0), [image("UI_Hand")])], active=False)
+    return [badge, hand]
 
 
 def pads(stage, pal):

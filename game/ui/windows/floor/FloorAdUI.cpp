@@ -23,6 +23,7 @@ FloorAdUI::FloorAdUI(tf::GameObject* panel) : FloorUI(panel) {
     objNoClick = Child("BG/LevelUp/LevelUpBg/btnAD/Add/Free/Click");
     if (btnAD != nullptr) {
         btnAD->AddListener([this] { OnBtnAdClick(); });
+        ui_controls::Show(btnAD, true);
     }
 }
 

@@ -45,6 +45,12 @@ void SetFormatted(tf::Text* text, const std::string& key, int arg) {
 FloorUI::FloorUI(tf::GameObject* panel) : itemGo(panel), itemHandle(panel) {
     FindComponents();
     bg = Child("BG");
+    // The layout carries every kind's extras; a kind's panel shows its own (crane, machine).
+    for (const char* extra :
+         {"BG/LevelUp/LevelUpBg/btnAD", "BG/LevelUp/LevelUpBg/TextEfficiency/ArrowL",
+          "BG/LevelUp/LevelUpBg/TextEfficiency/ArrowR"}) {
+        ui_controls::Show(Child(extra), false);
+    }
     ++panelCount;
     all.push_back(this);
     if (itemGo != nullptr) {
