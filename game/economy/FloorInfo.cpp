@@ -116,6 +116,13 @@ void FloorInfo::SetFloorSkin(int skin) {
 void FloorInfo::SetState(game::FloorState state) {
     m_FloorState = state;
     LocalSave::SetString(Key(SaveFloorStateName), EnumName(state));
+    WakeTimers();
+}
+
+void FloorInfo::WakeTimers() {
+    if (FloorMgr::Exists()) {
+        FloorMgr::Instance().WakeTimers(this);
+    }
 }
 
 void FloorInfo::RefreshData() {
@@ -399,6 +406,7 @@ void FloorInfo::AddSceneMoney() {
 
 void FloorInfo::AddAdTime() {
     m_adTime += ADD_AD_TIME;
+    WakeTimers();
     RefreshData();
     Send::SendMsg(SendType::RefreshFloorAD, {this});
 }

@@ -40,6 +40,8 @@ class FloorInfo {
     void SetFloorSkin(int skin);
     game::FloorState State() const { return m_FloorState; }
     void SetState(game::FloorState state);
+    // Tells the floor manager a timer may have started.
+    void WakeTimers();
     float AdTime() const { return m_adTime; }
     int Factory() const;
     int Index() const;
@@ -72,6 +74,12 @@ class FloorInfo {
     bool IsMaxLevel() const { return m_FloorLevel > 24; }
     bool IsMaxStage() const { return m_FloorStage >= id; }
     bool IsAdBoost() const { return m_adTime > 0.0f; }
+    // Whether the per-frame tick has work here: a construction, or a crane's advertisement
+    // countdown (only cranes count theirs down).
+    bool HasRunningTimer() const {
+        return m_FloorState == game::FloorState::Build ||
+               (floorType == FloorType::Gantrycrane && m_adTime > 0.0f);
+    }
     bool IsFreeAd() const { return false; }
     bool IsFreeCost() const;
     bool IsUseSkin() const { return floorType == FloorType::Fabricationmachine; }
@@ -101,6 +109,8 @@ class FloorInfo {
     int CurStepLevel = 1;
     float actionSpeed = 99999.0f;
     FloorType floorType = FloorType::Lumberyards;
+    int tickOrder = -1;    // place in FloorMgr's tick walk; -1 until the manager has them all
+    bool ticking = false;  // in FloorMgr's list of stations with a running timer
     FloorChildType floorChildType = FloorChildType::Axe;
     double unlockMoney = 0.0;
     double upgradeMoney = 0.0;

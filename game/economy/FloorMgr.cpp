@@ -1,5 +1,7 @@
 #include "game/economy/FloorMgr.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <array>
@@ -73,6 +75,17 @@ void FloorMgr::InitFloorInfo() {
         floorTypeInfos[row->Factory][row->FloorType].push_back(floor.get());
         spots.emplace(row->FloorChildType, std::move(floor));
     }
+    // The order the per-frame tick visits stations in; those loaded mid-construction start
+    // ticking at once.
+    int order = 0;
+    for (auto& [world, types] : floorTypeInfos) {
+        for (auto& [type, list] : types) {
+            for (FloorInfo* floor : list) {
+                floor->tickOrder = order++;
+                WakeTimers(floor);
+            }
+        }
+    }
 }
 
 void FloorMgr::InitMsg() {
@@ -118,16 +131,28 @@ void FloorMgr::FloorBuildUpdate() {
 }
 
 void FloorMgr::FloorBuildUpdate(float deltaTime) {
-    for (auto& [world, types] : floorTypeInfos) {
-        for (auto& [type, list] : types) {
-            for (FloorInfo* floor : list) {
-                if (type == FloorType::Gantrycrane) {
-                    floor->AdTimeUpdate(deltaTime);
-                }
-                floor->BuildUpdate();
-            }
+    tickScratch_.assign(ticking_.begin(), ticking_.end());
+    for (FloorInfo* floor : tickScratch_) {
+        if (floor->floorType == FloorType::Gantrycrane) {
+            floor->AdTimeUpdate(deltaTime);
         }
+        floor->BuildUpdate();
     }
+    std::erase_if(ticking_, [](FloorInfo* floor) {
+        floor->ticking = floor->HasRunningTimer();
+        return !floor->ticking;
+    });
+}
+
+void FloorMgr::WakeTimers(FloorInfo* floor) {
+    if (floor->tickOrder < 0 || floor->ticking || !floor->HasRunningTimer()) {
+        return;
+    }
+    floor->ticking = true;
+    const auto at = std::lower_bound(
+        ticking_.begin(), ticking_.end(), floor,
+        [](const FloorInfo* a, const FloorInfo* b) { return a->tickOrder < b->tickOrder; });
+    ticking_.insert(at, floor);
 }
 
 FloorInfo* FloorMgr::GetFloorInfo(int worldId, FloorChildType childType) const {

@@ -22,9 +22,15 @@ class FloorMgr : public Singleton<FloorMgr> {
 
     void Init();
     void Clear();
-    // Per frame: construction checks, and the advertisement countdowns of the cranes.
+    // Per frame: construction checks, and the advertisement countdowns of the cranes. Visits
+    // only the stations with a running timer, in the order of a walk over every station (world,
+    // kind, station), so events come out as they would from that walk.
     void FloorBuildUpdate();
     void FloorBuildUpdate(float deltaTime);
+    // A station's construction or advertisement timer started: it is visited from now on,
+    // until the timer has run out.
+    void WakeTimers(FloorInfo* floor);
+    std::size_t TickingCount() const { return ticking_.size(); }
 
     static FloorChildType GetFloorChildTypeById(int floorId);
     static int GetFloorIdByChildType(FloorChildType childType);
@@ -70,6 +76,8 @@ class FloorMgr : public Singleton<FloorMgr> {
 
     std::map<int, std::map<FloorChildType, std::unique_ptr<FloorInfo>>> floorInfos;
     std::map<int, std::map<FloorType, std::vector<FloorInfo*>>> floorTypeInfos;
+    std::vector<FloorInfo*> ticking_;      // by tick order
+    std::vector<FloorInfo*> tickScratch_;  // this frame's visit, safe against wake-ups
 };
 
 }  // namespace game

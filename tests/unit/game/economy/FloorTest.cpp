@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -269,6 +272,51 @@ TEST_F(FloorTest, AdvertisementDoublesEachActionForSevenMinutes) {
     EXPECT_EQ(crane.AdTime(), 0.0f);
     crane.AddSceneMoney();
     EXPECT_EQ(world.BattleMoney(), 3.0 * crane.getMoney);
+}
+
+// The per-frame tick visits only stations with a running timer, not all of them; builds that
+// end in the same frame still finish in the order of a walk over every station.
+TEST_F(FloorTest, TheFrameTickVisitsOnlyRunningTimersInWalkOrder) {
+    LocalSave::SetInt("SaveCurrentScene", 2);
+    SaveStation(1, 1, 5);
+    SaveStation(1, 2, 5);
+    SaveStation(2, 1, 3);
+    SaveStation(3, 1, 0, 0, "Build");  // loaded mid-construction (its countdown is gone)
+    Boot();
+    EXPECT_EQ(Floors().TickingCount(), 1u);
+    std::vector<int> opened;
+    Floors().openNewFloorWindow = [&](FloorInfo* f) { opened.push_back(f->Index()); };
+
+    Station(1, 2)->AddAdTime();  // a crane's advertisement
+    Station(1, 1)->AddAdTime();  // a yard's: only cranes count theirs down
+    EXPECT_EQ(Floors().TickingCount(), 2u);
+    FloorInfo& crane = *Station(2, 2);
+    FloorInfo& yard = *Station(2, 3);
+    Currency().SetGold(crane.unlockMoney + yard.unlockMoney);
+    yard.UnlockFloor(true, false);
+    crane.UnlockFloor(true, false);
+    ASSERT_EQ(crane.State(), FloorState::Build);
+    EXPECT_EQ(Floors().TickingCount(), 4u);
+
+    AdvanceSeconds(std::max(crane.BuildTime(), yard.BuildTime()) + 1.0);
+    Floors().FloorBuildUpdate(0.016f);
+    // World 3's build and both of world 2's ended together: world by world, then by kind.
+    std::vector<FloorInfo*> walk{&crane, &yard, Station(3, 1)};
+    std::sort(walk.begin(), walk.end(), [](const FloorInfo* a, const FloorInfo* b) {
+        return std::tuple(a->Factory(), a->floorType, a->Index()) <
+               std::tuple(b->Factory(), b->floorType, b->Index());
+    });
+    std::vector<int> expected;
+    for (const FloorInfo* f : walk) {
+        expected.push_back(f->Index());
+    }
+    EXPECT_EQ(opened, expected);
+    EXPECT_EQ(Floors().TickingCount(), 1u);  // the crane's advertisement
+    for (int i = 0; i < 420; ++i) {
+        Floors().FloorBuildUpdate(1.0f);
+    }
+    EXPECT_EQ(Floors().TickingCount(), 0u);
+    EXPECT_FALSE(Station(1, 2)->IsAdBoost());
 }
 
 TEST_F(FloorTest, NextStationAndProductLines) {
