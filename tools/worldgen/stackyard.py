@@ -8,7 +8,8 @@ screen towards the workshop belt, which starts 34 units up.
 from .prims import box, cone, cyl, mesh, obj, sphere
 from .vehicles import LOG, LOG_END, fx, log
 
-STACK_X = [-7.5, -2.5, 2.5, 7.5]
+# The road passes the yard's left side and its far edge; everything stands clear of it.
+STACK_X = [-4.5, -0.3, 3.9, 8.1]
 SKIN = "#F2C9A0"
 
 
@@ -23,7 +24,7 @@ def stack(i, x):
                              children=[cyl("Ring", [0, 1.95, 0], [1.0, 0.1, 1.0], LOG_END, 8,
                                            lit=False)]))
             k += 1
-    return obj(f"Stack_{i}", [x, 0, 2.0], children=[
+    return obj(f"Stack_{i}", [x, 0, 1.5], children=[
         box("Pallet", [0, 0.15, 0], [4.2, 0.3, 5.0], "#9A6E44"),
         box("PalletSlatA", [0, 0.32, -1.8], [4.2, 0.05, 0.6], "#B58656"),
         box("PalletSlatB", [0, 0.32, 1.8], [4.2, 0.05, 0.6], "#B58656"),
@@ -51,7 +52,7 @@ def house():
             cyl("Brim", [0, 0, 0], [2.4, 0.2, 2.4], "#4B2A7B", 12),
             cone("Crown", [0, 1.3, 0], [1.6, 2.6, 1.6], "#5E37A0", 12),
             sphere("Star", [0, 1.2, -0.7], [0.5, 0.5, 0.2], "#FFE27A", 6, lit=False)])])
-    return obj("PR_House", [-13.5, 0, 4.0], children=[
+    return obj("PR_House", [15.5, 0, 2.0], children=[
         box("Floor", [0, 0.15, 0], [8.0, 0.3, 7.0], "#8E969E"),
         box("WallBack", [0, 3.3, 3.3], [8.0, 6.6, 0.4], "#C9A87A"),
         box("WallL", [-3.8, 3.3, 0], [0.4, 6.6, 7.0], "#B58E60"),
@@ -87,11 +88,11 @@ def person(name, shirt, trousers, hat_color, with_timbers=False):
 
 
 def porter():
-    man = obj("Man", components=[{"type": "Animator", "controller": "Animator/Porter"},
-                                 {"type": "game::ManAnimatorProxy"}],
+    # The porter adds its own animation-event relay beside the animator.
+    man = obj("Man", components=[{"type": "Animator", "controller": "Animator/Porter"}],
               children=person("Body", "#2E7DD8", "#3A3F47", "#F2B632", with_timbers=True))
     # The carried logs are found by their "Timbers" parent and the animator below the porter.
-    return obj("Porter", [0, 0, -7.5], children=[man])
+    return obj("Porter", [2.0, 0, -4.5], children=[man])
 
 
 def magician():
@@ -104,7 +105,7 @@ def magician():
                 box("Sleeve", [0, -0.7, 0], [0.5, 1.5, 0.5], "#5E37A0"),
                 cyl("Wand", [0, -1.4, 0.9], [0.18, 2.0, 0.18], "#8B5A33", 6, rotation=[70, 0, 0]),
                 sphere("WandTip", [0, -1.1, 1.8], [0.45, 0.45, 0.45], "#FFE27A", 6, lit=False)])]
-    return obj("Magician", [9.0, 0, 11.0], active=False, children=[
+    return obj("Magician", [12.0, 0, 8.0], [0, -30, 0], active=False, children=[
         obj("Man_02", components=[{"type": "Animator", "controller": "Animator/Magician"}],
             children=robe),
         obj("Orbs_2", [0, 4.0, 1.5], active=False, children=[
@@ -113,15 +114,15 @@ def magician():
 
 
 def stack_wood():
-    orbs = obj("Orbs", [-1.0, 1.2, 22.0], active=False, children=[
+    orbs = obj("Orbs", [-1.0, 1.2, 21.0], active=False, children=[
         sphere("Ring", [0, 0.2, 0], [5.0, 0.4, 5.0], "#B38CFF60", 12, lit=False, transparent=True),
         sphere("Core", [0, 1.6, 0], [1.6, 1.6, 1.6], "#D9C2FF90", 8, lit=False, transparent=True),
         {"name": "digFX", "prefab": "Prefab/Effect/digFX"}])
     return {"name": "StackWood", "children": [
-        box("Yard", [0, 0.05, 0], [30, 0.1, 18], "#C8BFA8", castShadow=False),
+        box("Yard", [6.0, 0.05, 1.5], [27, 0.1, 14], "#C8BFA8", castShadow=False),
         obj("StackRoot", children=[stack(i, x) for i, x in enumerate(STACK_X)]),
         house(), porter(), magician(), orbs,
-        obj("SawmillsPoint", [-1.0, 0, 16.0]),
+        obj("SawmillsPoint", [-1.0, 0, 9.0]),
         obj("PutWoodPoint", [-1.0, 1.2, 21.0])]}
 
 

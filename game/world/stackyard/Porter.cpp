@@ -60,9 +60,10 @@ Porter::Porter(tf::GameObject* item, StackWoodView* owner) : itemGo(item), stack
     }
     if (animator != nullptr) {
         animatorProxy = animator->gameObject().GetComponent<ManAnimatorProxy>();
-        if (animatorProxy != nullptr) {
-            animatorProxy->oneEvent = [this] { OnAnimationEventOne(); };
+        if (animatorProxy == nullptr) {
+            animatorProxy = animator->gameObject().AddComponent<ManAnimatorProxy>();
         }
+        animatorProxy->oneEvent = [this] { OnAnimationEventOne(); };
     }
 }
 
