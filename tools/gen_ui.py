@@ -53,6 +53,23 @@ def loading():
     ])
 
 
+def msg_tip_animator():
+    """The message tip's pill pops in, then shrinks away on the "Close" trigger."""
+    pop = [[0, 0.6, 0.6, 1], [0.6, 1.08, 1.08, 1], [1, 1, 1, 1]]
+    away = [[0, 1, 1, 1], [0.3, 1.06, 1.06, 1], [1, 0.2, 0.2, 1]]
+    return {
+        "parameters": [{"name": "Close", "type": "trigger"}],
+        "layers": [{
+            "name": "Base", "defaultState": "Show",
+            "states": [
+                {"name": "Show", "length": 0.25, "tracks": [{"path": "Root/imgBG", "property": "scale", "keys": pop}]},
+                {"name": "Close", "length": 0.4, "tracks": [{"path": "Root/imgBG", "property": "scale", "keys": away}]},
+            ],
+            "transitions": [{"from": "Any", "to": "Close", "conditions": [{"param": "Close", "mode": "If"}]}],
+        }],
+    }
+
+
 def msg_tip(cls):
     info = {"windowType": 2, "openAnimType": 4, "closeAnimType": 3, "animTime": 0.2}
     return window(cls, info, [
@@ -62,7 +79,7 @@ def msg_tip(cls):
         ]),
         node("btnClose", [rect((0.5, 0.5), None, (900, 170), (0, 260)), image("white", "#00000000", raycast=True),
                           {"type": "Button"}]),
-    ], {"closeTime": 1.5})
+    ], {"closeTime": 1.5}, [{"type": "Animator", "controller": "Animator/MsgTip"}])
 
 
 def rate():
@@ -194,6 +211,7 @@ def main(argv):
     outputs = {ROOT / f"{name}.json": render(build_fn()) for name, build_fn in FILES.items()}
     outputs.update({ROOT.parent / "Prefab" / "Modles" / f"{name}.json": render(data)
                     for name, data in models.all_models().items()})
+    outputs[ROOT.parent / "Animator" / "MsgTip.json"] = render(msg_tip_animator())
     stale = []
     for path, content in outputs.items():
         if check:

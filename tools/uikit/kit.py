@@ -130,10 +130,10 @@ def inset(name, r, children=None):
     return node(name, [r, image("panel_inner", sliced=True)], children)
 
 
-def window(cls, info, root_children, extra=None):
+def window(cls, info, root_children, extra=None, more_components=None):
     """A window layout: the class component and its settings on a full-screen root."""
     comps = [stretch(), dict({"type": "WindowInfo"}, **info), dict({"type": cls}, **(extra or {})),
-             {"type": "CanvasGroup"}]
+             {"type": "CanvasGroup"}] + (more_components or [])
     return node("Win_" + cls, comps, [node("Root", [stretch()], root_children)])
 
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/FrameRate.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/prefab/ComponentBuilder.h"
@@ -36,6 +37,10 @@ void UIRootTwoD::InitCanvas() {
     tipCanvas = go.Find("TipsPanel");
     systemCanvas = go.Find("SystemPanel");
     uiCamera = go.Find("UICamera");
+    // At most MaxRate frames a second; a lower rate chosen elsewhere (the battery saver) stays.
+    if (MaxRate < tf::FrameRate::Target()) {
+        tf::FrameRate::SetTarget(MaxRate);
+    }
 }
 
 tf::GameObject* UIRootTwoD::Layer(WindowType winType) {
