@@ -84,7 +84,7 @@ def not_unlock():
         {"type": "SceneClickProxy"}, collider([0, 0, 0], [300, 110, 30])], [
         ui("Face", (300, 100), (0, 6), [image("white_round", "#FF9600", sliced=True)]),
         ui("Coin", (70, 70), (-100, 6), [image("coin_02")]),
-        ui("Text", (200, 90), (30, 6), [text("100", 56, "#FFFFFF", 4)])])
+        ui("Text", (210, 90), (34, 6), [dict(text("100", 54, "#FFFFFF", 4), bestFit=True, minSize=28)])])
     unlock_ui = obj("UnlockUI", children=[world_canvas("Canvas", (320, 130), [0, 7.5, -1.0], [button])])
     tip = world_canvas("Canvas", (260, 90), [0, 12.5, -1.0], [
         ui("Bubble", (260, 90), (0, 0), [image("bubble_tip", sliced=True)]),

@@ -21,16 +21,18 @@ RIVER_WIDTH = 20.0
 BANK_ROAD_R = 27.0
 
 # Logging yards at the creek heads.
-YARDS = {"Axe": (-27.0, 62.0), "Chainsaws": (-6.0, 92.0), "Gear": (12.0, 64.0)}
+YARDS = {"Axe": (-21.0, 38.0), "Chainsaws": (-3.0, 70.0), "Gear": (14.0, 44.0)}
+# Where the creeks meet the river and become its lanes.
+HEAD_A = 12.0
 YARD_LANE = {"Axe": 1, "Chainsaws": 2, "Gear": 3}
 CRANE_LANE = {"Navyblue": 1, "Yellow": 2, "Orange": 3}
 
 # Workshop: belt up the middle of the loop, machines along it in belt order.
 BELT_R = 39.0
-BELT_A = (-34.0, 92.0)
-MACHINES = [("Furniture", -14.0), ("Instrument", 16.0), ("Ornament", 46.0), ("Equipment", 76.0)]
-STACKYARD = (40.0, -66.0)
-WORKSHOP = (40.0, -40.0)
+BELT_A = (-24.0, 84.0)
+MACHINES = [("Furniture", -6.0), ("Instrument", 20.0), ("Ornament", 46.0), ("Equipment", 72.0)]
+STACKYARD = (40.0, -52.0)
+WORKSHOP = (40.0, -30.0)
 OFFICE = (-46.0, -30.0)
 
 
@@ -39,17 +41,17 @@ def road_controls(kind, top):
     `top` is how far up the screen the loop turns; it sets where the road distances fall."""
     b = BANK_ROAD_R
     if kind == "Train":
-        return [(26.0, -52.0), (48.0, -48.0), (56.0, -10.0), (56.0, top - 60.0), (50.0, top - 8.0),
+        return [(26.0, -44.0), (48.0, -40.0), (56.0, -4.0), (56.0, top - 60.0), (50.0, top - 8.0),
                 (36.0, top + 6.0), (b + 1, top - 8.0), (b, top - 50.0), (b, 0.0), (b, -60.0),
                 (b, -120.0), (b + 3, -150.0), (36.0, -156.0), (38.0, -110.0), (32.0, -70.0)]
-    return [(26.0, -52.0), (52.0, -52.0), (62.0, -10.0), (62.0, top - 60.0), (56.0, top - 8.0),
+    return [(26.0, -44.0), (52.0, -44.0), (62.0, -4.0), (62.0, top - 60.0), (56.0, top - 8.0),
             (38.0, top + 8.0), (b + 1, top - 8.0), (b, top - 50.0), (b, 0.0), (b, -60.0),
             (b, -120.0), (b, -170.0), (b + 2, -212.0), (40.0, -226.0), (50.0, -196.0),
             (46.0, -130.0), (34.0, -80.0)]
 
 
 # Where the first crane's pile should stand (screen-up coordinate) in each world type.
-FIRST_PILE_A = {"Truck": 8.0, "Train": 14.0}
+FIRST_PILE_A = {"Truck": -2.0, "Train": 2.0}
 
 
 class Layout:
@@ -102,8 +104,9 @@ class Layout:
         yr, ya = YARDS[yard]
         crane = [c for c in self.cranes.values() if c["lane"] == lane][0]
         r = LANE_R[lane]
-        pts = [(yr + (r - yr) * 0.15, ya - 12.0), (yr + (r - yr) * 0.55, 48.0), (r, 30.0)]
-        a = 10.0
+        pts = [(yr + (r - yr) * 0.15, ya - 12.0), (yr + (r - yr) * 0.55, (ya - 12.0 + HEAD_A) / 2),
+               (r, HEAD_A)]
+        a = HEAD_A - 20.0
         while a > crane["a"] + 8.0:
             pts.append((r + 0.8 * math.sin(a / 23.0), a))
             a -= 30.0

@@ -42,7 +42,7 @@ def look(pal):
 def river(stage, pal):
     parts = []
     main = [at(L.RIVER_R + 3.0 * math.sin(a / 47.0) * (1 if a < 20 else 0), a, 0)
-            for a in range(46, -470, -8)]
+            for a in range(int(L.HEAD_A) + 16, -470, -8)]
     bank = [[p[0], 0.03, p[2]] for p in main]
     water = [[p[0], 0.2, p[2]] for p in main]
     parts.append(obj("Bank", components=[ribbon(bank, L.RIVER_WIDTH + 7, pal["bank"], castShadow=False)]))
@@ -50,7 +50,7 @@ def river(stage, pal):
         ctl = stage.lane_controls(lane)[:3]
         yard = [k for k, v in L.YARD_LANE.items() if v == lane][0]
         yr, ya = L.YARDS[yard]
-        creek_ra = [(yr, ya - 6.0)] + list(ctl) + [(L.LANE_R[lane] * 0.6 + L.RIVER_R * 0.4, 16.0)]
+        creek_ra = [(yr, ya - 6.0)] + list(ctl) + [(L.LANE_R[lane] * 0.6 + L.RIVER_R * 0.4, L.HEAD_A - 14.0)]
         pts = catmull_rom([at(r, a, 0) for r, a in creek_ra], steps=6)
         parts.append(obj(f"CreekBank_{lane}", components=[
             ribbon([[p[0], 0.03, p[2]] for p in pts], 13.0, pal["bank"], castShadow=False)]))
@@ -211,14 +211,14 @@ def paths(stage, kind):
 
 def _clear(stage, r, a):
     """Whether a tree may stand at (r, a): away from water, road, stations and buildings."""
-    if a < 50 and abs(r - L.RIVER_R) < L.RIVER_WIDTH / 2 + 6:
+    if a < L.HEAD_A + 20 and abs(r - L.RIVER_R) < L.RIVER_WIDTH / 2 + 6:
         return False
     for name, (yr, ya) in L.YARDS.items():
         if abs(r - yr) < 15 and abs(a - ya) < 15:
             return False
-        if 10 < a < ya and abs(r - (yr + L.LANE_R[L.YARD_LANE[name]]) / 2) < 10:
+        if L.HEAD_A - 8 < a < ya and abs(r - (yr + L.LANE_R[L.YARD_LANE[name]]) / 2) < 10:
             return False
-    if 22 < r < 52 and -80 < a < 104:
+    if 22 < r < 52 and -70 < a < 96:
         return False
     if abs(r - L.OFFICE[0]) < 14 and abs(a - L.OFFICE[1]) < 12:
         return False
