@@ -33,7 +33,7 @@ BELT_A = (-24.0, 84.0)
 MACHINES = [("Furniture", -6.0), ("Instrument", 20.0), ("Ornament", 46.0), ("Equipment", 72.0)]
 STACKYARD = (40.0, -52.0)
 WORKSHOP = (40.0, -30.0)
-OFFICE = (-46.0, -30.0)
+OFFICE = (8.0, -50.0)
 
 
 def road_controls(kind, top):
