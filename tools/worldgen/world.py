@@ -140,6 +140,16 @@ def office(pal):
     return obj("Office", at(r, a), face(), components=taps, children=parts)
 
 
+def ad_item_root():
+    """Where the advertisement items appear: the car-speed sign beside the road, the suction
+    pipe on the river bank and the fly wood box over the water (templates from
+    tools/gen_ad_items.py)."""
+    return obj("AdItemRoot", children=[
+        obj("CarSpeed", at(L.BANK_ROAD_R - 10, -22), face()),
+        obj("NewLineAD", at(L.RIVER_R + L.RIVER_WIDTH / 2 + 5, 44), face()),
+        obj("FlyWoodBox", at(L.RIVER_R, 30), face())])
+
+
 def office_signs():
     """Over the office: the badge while something can be bought ("FloorUI") and the tutorial's
     pointing hand ("UI_Hand")."""
@@ -304,7 +314,7 @@ def build_world(n):
     children = [bg, path_root,
                 obj("WoodCarPar"), obj("BackCarPar"), obj("WaterWoodPar"), obj("SceneAnimRoot"),
                 obj("BuildingRoot", at(wr, wa), face()),
-                obj("AdItemRoot"), obj("MiniGame", list(mg)),
+                ad_item_root(), obj("MiniGame", list(mg)),
                 stack_wood(at(sr, sa))]
     stage.box_point_local = _local(at(*box_point), at(wr, wa))
     return {"name": f"World_{n}", "children": children}, stage

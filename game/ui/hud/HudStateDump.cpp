@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/StateDump.h"
+#include "game/economy/SceneAdItemMgr.h"
 #include "game/ui/framework/WindowMgr.h"
 #include "game/ui/hud/MainWindow.h"
 #include "game/ui/hud/TopDataWindow.h"
@@ -43,6 +44,11 @@ void WriteHud(nlohmann::json& document) {
     if (const HireTruckWindow* hire = Existing<HireTruckWindow>(); hire && hire->hasOpen) {
         hud["hireTruck"] = hire->DumpState();
     }
+    const SceneAdItemMgr& items = SceneAdItemMgr::Instance();
+    hud["sceneAds"] = {{"carSpeedLeft", items.GetCurSpeedCarTime()},
+                       {"newLineLeft", items.GetCurNewLineTime()},
+                       {"carSpeedItemTime", items.speedCarTime},
+                       {"newLineItemTime", items.woodNewLineTime}};
     document["hud"] = hud;
 }
 

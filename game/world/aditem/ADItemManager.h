@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
 namespace tf {
@@ -8,21 +9,37 @@ class GameObject;
 
 namespace game {
 
-// The scene ad items of one world under "AdItemRoot" (car speed-up, new wood line, flying wood
-// box). A seam: the calls the world view makes, until the scene ad items fill them in.
+class CarSpeedUpView;
+class WoodNewLineView;
+
+// The scene ad items of one world under "AdItemRoot": places the car-speed and new-wood-line
+// items when their timers say so and takes them away again (a pooled object each).
 class ADItemManager {
   public:
-    explicit ADItemManager(tf::GameObject* root) : root_(root) {}
+    explicit ADItemManager(tf::GameObject* root);
 
-    void CreactCarSpeedUp() {}
-    void CloseCarSpeed() {}
-    void CreactWoodNewLine() {}
-    void CloseWoodNewLine() {}
+    void CreactCarSpeedUp();
+    void CloseCarSpeed();
+    void CreactWoodNewLine();
+    void CloseWoodNewLine();
+    // The fly wood box has no timer in the game; placing one is not offered here.
     void CreactFlyWoodBox() {}
     void CloseFlyWoodBox() {}
 
+    CarSpeedUpView* CarSpeed() const;
+    WoodNewLineView* WoodNewLine() const;
+
   private:
-    tf::Handle<tf::GameObject> root_;
+    template <class View>
+    View* Place(tf::GameObject* parent, const char* prefab);
+
+    tf::Handle<tf::GameObject> itemGO;
+    tf::Handle<tf::GameObject> CarSpeedUpRoot;
+    tf::Handle<tf::GameObject> CartFlyWoodBoxRoot;
+    tf::Handle<tf::GameObject> NewLineAdRoot;
+    // The live items (their objects are pooled; the handles notice a recycled object).
+    tf::Handle<tf::Component> carSpeedUpView;
+    tf::Handle<tf::Component> woodNewLineView;
 };
 
 }  // namespace game

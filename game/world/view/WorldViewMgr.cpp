@@ -367,17 +367,18 @@ void WorldViewMgr::OnRefreshMagicAD(MsgArgs) {
     }
 }
 
+// The item arrives as its SceneAdItem value.
 void WorldViewMgr::OnCreactSceneItemAd(MsgArgs args) {
-    int type = 0;
+    SceneAdItem type{};
     if (curBattleView != nullptr && !args.empty() && args[0].Get(type)) {
-        curBattleView->CreactSceneAD(static_cast<SceneAdItem>(type));
+        curBattleView->CreactSceneAD(type);
     }
 }
 
 void WorldViewMgr::OnResetSceneAd(MsgArgs args) {
-    int type = 0;
+    SceneAdItem type{};
     if (curBattleView != nullptr && !args.empty() && args[0].Get(type)) {
-        curBattleView->ResetSceneAD(static_cast<SceneAdItem>(type));
+        curBattleView->ResetSceneAD(type);
     }
 }
 

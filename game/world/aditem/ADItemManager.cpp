@@ -1,0 +1,79 @@
+#include "game/world/aditem/ADItemManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/ObjectPool.h"
+#include "game/economy/WorldMgr.h"
+#include "game/world/aditem/CarSpeedUpView.h"
+#include "game/world/aditem/WoodNewLineView.h"
+
+namespace game {
+
+namespace {
+tf::GameObject* Child(tf::GameObject* root, const char* name) {
+    return root != nullptr ? root->Find(name) : nullptr;
+}
+}  // namespace
+
+ADItemManager::ADItemManager(tf::GameObject* root)
+    : itemGO(root),
+      CarSpeedUpRoot(Child(root, "CarSpeed")),
+      CartFlyWoodBoxRoot(Child(root, "FlyWoodBox")),
+      NewLineAdRoot(Child(root, "NewLineAD")) {}
+
+template <class View>
+View* ADItemManager::Place(tf::GameObject* parent, const char* prefab) {
+    if (parent == nullptr) {
+        tf::LogError(std::string("AdItemRoot has no place for ") + prefab);
+        return nullptr;
+    }
+    tf::GameObject* go = ObjectPool::Instance().GetGO("SceneItemAd", prefab, parent, true);
+    if (go == nullptr) {
+        return nullptr;
+    }
+    View* view = go->GetComponent<View>();
+    if (view == nullptr) {
+        view = go->AddComponent<View>();
+    }
+    view->Init(this);
+    return view;
+}
+
+void ADItemManager::CreactCarSpeedUp() {
+    if (carSpeedUpView.get() == nullptr) {
+        carSpeedUpView = Place<CarSpeedUpView>(CarSpeedUpRoot.get(), "AdCarSpeed");
+    }
+}
+
+CarSpeedUpView* ADItemManager::CarSpeed() const {
+    return static_cast<CarSpeedUpView*>(carSpeedUpView.get());
+}
+
+WoodNewLineView* ADItemManager::WoodNewLine() const {
+    return static_cast<WoodNewLineView*>(woodNewLineView.get());
+}
+
+void ADItemManager::CloseCarSpeed() {
+    if (CarSpeedUpView* view = CarSpeed()) {
+        view->Close();
+    }
+    carSpeedUpView = nullptr;
+}
+
+void ADItemManager::CreactWoodNewLine() {
+    if (woodNewLineView.get() != nullptr) {
+        return;
+    }
+    const bool train = WorldMgr::Instance().GetCurrentWorldType() == WorldType::Train;
+    woodNewLineView = Place<WoodNewLineView>(NewLineAdRoot.get(),
+                                             train ? "WoodNewLine_Type2" : "WoodNewLine_Type1");
+}
+
+void ADItemManager::CloseWoodNewLine() {
+    if (WoodNewLineView* view = WoodNewLine()) {
+        view->Close();
+    }
+    woodNewLineView = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/world/aditem/CarSpeedUpView.h"
+
+#include "engine/prefab/ComponentBuilder.h"
+#include "game/world/office/SceneWindowLinks.h"
+
+namespace game {
+
+TF_REGISTER_COMPONENT(CarSpeedUpView)
+
+void CarSpeedUpView::ClickEvent() {
+    if (SceneWindowLinks::openRacingWindow) {
+        SceneWindowLinks::openRacingWindow();
+    }
+}
+
+}  // namespace game
