@@ -118,6 +118,7 @@ void WorldView::SetData(tf::GameObject* sceneObject, WorldInfo* info) {
         InitializeManagers();
     }
     PointWoodsHere();
+    RefreshLumberyardWorkers();
     sceneObject->transform().SetPosition(glm::vec3(0.0f));
     if (stackWoodView != nullptr) {
         stackWoodView->SetData(info);
@@ -208,8 +209,10 @@ void WorldView::LimitWoodCount() {
     if (woodManager == nullptr) {
         return;
     }
-    const int workers = FloorMgr::Instance().GetLumberyardWorkersCount();
-    woodManager->CheckWoodLimit(WoodManager::RiverLimit(maxActiveWoods, workers));
+    if (lumberyardWorkers_ < 0) {
+        lumberyardWorkers_ = FloorMgr::Instance().GetLumberyardWorkersCount();
+    }
+    woodManager->CheckWoodLimit(WoodManager::RiverLimit(maxActiveWoods, lumberyardWorkers_));
 }
 
 void WorldView::CreateWaterWood(const glm::vec3& position, FloorChildType childType) {

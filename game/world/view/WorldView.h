@@ -46,6 +46,9 @@ class WorldView {
     void ClearData();
     void Update(float speedMultiplier);
     void LimitWoodCount();
+    // The yards' workers set the river's limit; they change only when a yard is unlocked,
+    // upgraded or staged, so the count is taken again only then.
+    void RefreshLumberyardWorkers() { lumberyardWorkers_ = -1; }
     void CreateWaterWood(const glm::vec3& position, FloorChildType childType);
     void CreactNotPathWood(const glm::vec3& position, int count);
     void HideAllWaterWoods();
@@ -110,6 +113,7 @@ class WorldView {
     bool isInitialized = false;
     bool partsFound_ = false;
     int maxActiveWoods = kMaxActiveWoods;
+    int lumberyardWorkers_ = -1;  // -1: to be counted
     tf::Tween slide_;
     tf::Tween roadDrop_;
     // The lanes' control points, which the floating logs follow (lane 1..3 at 0..2).

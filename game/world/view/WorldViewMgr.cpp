@@ -226,7 +226,14 @@ void WorldViewMgr::OnNewWorld(MsgArgs) {
     }
 }
 
+void WorldViewMgr::OnFloorLevelChange(MsgArgs) {
+    if (curBattleView != nullptr) {
+        curBattleView->RefreshLumberyardWorkers();
+    }
+}
+
 void WorldViewMgr::OnUnlockFloor(MsgArgs args) {
+    OnFloorLevelChange(args);
     FloorInfo* info = nullptr;
     if (args.empty() || !args[0].Get(info) || info == nullptr ||
         info->floorType != FloorType::Lumberyards) {
@@ -396,6 +403,8 @@ void WorldViewMgr::RegisterAll(bool on) {
     const Row rows[] = {
         {SendType::UnlockFloor, BroadcastCallBack::Bind<&WorldViewMgr::OnUnlockFloor>(this)},
         {SendType::BuildFloor, BroadcastCallBack::Bind<&WorldViewMgr::OnBuildFloor>(this)},
+        {SendType::UpgradeFloor, BroadcastCallBack::Bind<&WorldViewMgr::OnFloorLevelChange>(this)},
+        {SendType::StageFloor, BroadcastCallBack::Bind<&WorldViewMgr::OnFloorLevelChange>(this)},
         {SendType::WoodInputWater, BroadcastCallBack::Bind<&WorldViewMgr::OnWoodInputWater>(this)},
         {SendType::WoodInputStackWood,
          BroadcastCallBack::Bind<&WorldViewMgr::OnWoodInputStackWood>(this)},

@@ -68,6 +68,7 @@ class WorldViewMgr : public Singleton<WorldViewMgr> {
 
     void OnUnlockFloor(MsgArgs args);
     void OnBuildFloor(MsgArgs) {}
+    void OnFloorLevelChange(MsgArgs args);
     void OnWoodInputWater(MsgArgs args);
     void OnWoodInputStackWood(MsgArgs args);
     void OnWoodInputProcessingArea(MsgArgs args);
