@@ -179,7 +179,25 @@ void GameObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
-    std::vector<GameObject*> changed;
+    // One reused list per nesting level (an OnEnable may switch other objects): showing and
+    // hiding objects every frame allocates nothing once warm.
+    static std::vector<std::vector<GameObject*>> lists;
+    static std::size_t depth = 0;
+    if (lists.size() <= depth) {
+        lists.resize(depth + 1);
+    }
+    std::vector<GameObject*> changed = std::move(lists[depth]);
+    changed.clear();
+    ++depth;
+    struct Release {
+        std::vector<GameObject*>& list;
+        std::vector<std::vector<GameObject*>>& pool;
+        std::size_t& level;
+        ~Release() {
+            --level;
+            pool[level] = std::move(list);
+        }
+    } release{changed, lists, depth};
     RefreshActiveInHierarchy(changed);
     if (active) {
         // Parent first, components in order.

@@ -12,6 +12,7 @@
 #include "game/core/Send.h"
 #include "game/economy/TutorialMgr.h"
 #include "game/economy/WorldInfo.h"
+#include "game/world/stations/SceneClickProxy.h"
 #include "game/world/transport/ILoadStation.h"
 #include "game/world/transport/TransportLinks.h"
 
@@ -61,6 +62,9 @@ void BaseTransportVehicle::InitData() {
         }
     }
     speedTrailEffect = go->Find("Root/Click/trail_Speed");
+    if (tf::GameObject* click = go->Find("Root/Click")) {
+        clickProxy = click->GetComponent<SceneClickProxy>();
+    }
     upgradeEffect = EffectAt(go, "Root/Click/FX/FX_Upgrade");
     unlockEffect = EffectAt(go, "Root/Click/FX/FX_ConfettiExplosion");
 }
@@ -88,6 +92,9 @@ void BaseTransportVehicle::SetData(WorldInfo* info, tf::SplineComputer* road) {
     if (speedTrailEffect != nullptr) {
         speedTrailEffect->SetActive(false);
     }
+    if (SceneClickProxy* proxy = clickProxy.get()) {
+        proxy->OnClickEvent = [] { Send::SendMsg(SendType::ClickTransportVehicle); };
+    }
 }
 
 void BaseTransportVehicle::ClearData() {
@@ -106,6 +113,9 @@ void BaseTransportVehicle::ClearData() {
     isActive = false;
     isMoving = false;
     currentStation = nullptr;
+    if (SceneClickProxy* proxy = clickProxy.get()) {
+        proxy->OnClickEvent = nullptr;
+    }
     isNextUnLoadingClear = false;
     NextUnLoadingEvent = nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "game/world/stations/SceneClickProxy.h"
 #include "game/world/transport/IMovable.h"
 #include "game/world/transport/LogFlight.h"
 #include "game/world/transport/VehicleState.h"
@@ -17,6 +18,7 @@ class SplineComputer;
 namespace game {
 
 class ILoadStation;
+class SceneClickProxy;
 class WorldInfo;
 struct TransportLinks;
 
@@ -98,6 +100,7 @@ class BaseTransportVehicle : public IMovable {
     tf::GameObject* speedTrailEffect = nullptr;
     tf::ParticleSystem* upgradeEffect = nullptr;
     tf::ParticleSystem* unlockEffect = nullptr;
+    tf::Handle<SceneClickProxy> clickProxy;
     WorldInfo* battleInfo = nullptr;
     tf::SplineComputer* currentPath = nullptr;
     float roadLength = 0.0f;

@@ -13,8 +13,10 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/Send.h"
+#include "game/core/ToolMgr.h"
 #include "game/economy/TutorialMgr.h"
 #include "game/economy/WorldMgr.h"
+#include "game/world/camera/CameraManager.h"
 #include "game/world/transport/LogFlight.h"
 #include "game/world/transport/TransportLinks.h"
 
@@ -238,8 +240,14 @@ void RecycleVehicle::StepBoxFlight(float deltaTime) {
 void RecycleVehicle::OnBoxArrived() {
     if (TutorialMgr::Instance().IsEqualsTutorial(TutorialType::LookAtWood)) {
         Send::SendMsg(SendType::StopCameraLookat);
+        CameraManager::Instance().StopDrag();
         TutorialMgr::Instance().NextTutorial();
-        WorldMgr::Instance().StopTutorialSpeed();
+        ToolMgr::Instance().DelayCallBack(
+            [] {
+                CameraManager::Instance().MoveToDefaultPosition();
+                WorldMgr::Instance().StopTutorialSpeed();
+            },
+            1.0f);
     }
     boxObject->SetActive(false);
     isBoxAnimating = false;

@@ -12,6 +12,7 @@
 #include "game/core/Send.h"
 #include "game/economy/BaseAdBoostInfo.h"
 #include "game/economy/WorldInfo.h"
+#include "game/world/stations/SceneClickProxy.h"
 #include "game/world/transport/ILoadStation.h"
 #include "game/world/transport/SkinmeshProxy.h"
 #include "game/world/transport/TrainVehicle.h"
@@ -56,6 +57,11 @@ TrainCar::TrainCar(tf::GameObject* object, TrainVehicle* train)
     objNoAdModle = object->Find("Root/Modle/NoAd");
     objYesAdModle = object->Find("Root/Modle/YesAd");
     skinMesh = objNoAdModle != nullptr ? objNoAdModle->GetComponent<tf::MeshRenderer>() : nullptr;
+    if (tf::GameObject* click = object->Find("Root/Click")) {
+        if (auto* proxy = click->GetComponent<SceneClickProxy>()) {
+            proxy->OnClickEvent = [] { Send::SendMsg(SendType::ClickTransportVehicle); };
+        }
+    }
     carPositioner = object->GetComponent<tf::SplinePositioner>();
     if (carPositioner == nullptr) {
         carPositioner = object->AddComponent<tf::SplinePositioner>();

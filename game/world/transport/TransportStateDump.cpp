@@ -88,12 +88,12 @@ void WriteTransport(nlohmann::json& document) {
             stacks.push_back(stack->WoodCount());
         }
         Porter& porter = yard->GetPorter();
-        section["stackYard"] = {{"stacks", stacks},
-                                {"storage", yard->House().WoodCount()},
-                                {"porter", {{"state", porter.StateName()},
-                                            {"load", porter.WoodCount()}}},
-                                {"magicianTime", info.magicTime},
-                                {"magicianShown", yard->GetMagician().IsShown()}};
+        section["stackYard"] = {
+            {"stacks", stacks},
+            {"storage", yard->House().WoodCount()},
+            {"porter", {{"state", porter.StateName()}, {"load", porter.WoodCount()}}},
+            {"magicianTime", info.magicTime},
+            {"magicianShown", yard->GetMagician().IsShown()}};
     }
     if (LineProductsManager* lines = view->Products()) {
         nlohmann::json belts = nlohmann::json::array();
@@ -111,9 +111,8 @@ void WriteTransport(nlohmann::json& document) {
         for (const auto& [floor, hits] : lines->AllMachineHits()) {
             pays[std::string(EnumName(floor->floorChildType))] = hits;
         }
-        section["products"] = {{"onBelt", belts},
-                               {"finished", lines->FinishedProducts()},
-                               {"machinePasses", pays}};
+        section["products"] = {
+            {"onBelt", belts}, {"finished", lines->FinishedProducts()}, {"machinePasses", pays}};
     }
     if (const BuildingManager* building = view->Buildings()) {
         section["buildingLevel"] = building->GetCurrentBuildingLevel();

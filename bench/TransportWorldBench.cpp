@@ -1,0 +1,156 @@
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bench/AllocationCounter.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/resources/Resources.h"
+#include "game/boot/BootOrder.h"
+#include "game/boot/GameSession.h"
+#include "game/boot/GameStateMgr.h"
+#include "game/core/Singleton.h"
+#include "game/data/RefDataMgr.h"
+#include "game/economy/BaseAdBoostInfo.h"
+#include "game/economy/WorldInfo.h"
+#include "game/economy/WorldMgr.h"
+#include "game/world/production/LineProducts.h"
+#include "game/world/production/LineProductsManager.h"
+#include "game/world/stackyard/StackWoodView.h"
+#include "game/world/transport/VehicleManager.h"
+#include "game/world/view/WorldView.h"
+#include "game/world/view/WorldViewMgr.h"
+
+namespace {
+
+// A fully built world: every station at level 25, five vehicles of the largest load, the stacks
+// and the storage house full, so that every mover has work.
+void WriteFullWorld(const std::filesystem::path& dir, int world) {
+    nlohmann::json ints = {{"SaveCurrentScene", world},
+                           {"TutorialProgressName", 16},
+                           {"SaveWoodCarCount_" + std::to_string(world), 5},
+                           {"SaveWoodCarLoad_" + std::to_string(world), 13},
+                           {"SaveSubHomeWoodCount_" + std::to_string(world), 100000}};
+    nlohmann::json strings = {{"Gold", "1000"}, {"Diamond", "0"}};
+    for (int w = 1; w <= world; ++w) {
+        for (int f = 1; f <= 10; ++f) {
+            const std::string key = std::to_string(w) + "_" + std::to_string(f) + "_SaveFloor";
+            ints[key + "Level"] = 25;
+            strings[key + "State"] = "Unlock";
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        ints["SaveStackWoodCount_" + std::to_string(world) + "_" + std::to_string(i)] = 6;
+    }
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "prefs.json") << nlohmann::json{{"format", "timberflow-prefs"},
+                                                        {"version", 1},
+                                                        {"ints", ints},
+                                                        {"floats", nlohmann::json::object()},
+                                                        {"strings", strings}};
+}
+
+void RunGameTicks() {
+    game::boot::TickContext context;
+    for (const auto& step : game::boot::MainFrameTicks()) {
+        step.run(context);
+    }
+    for (const auto& step : game::boot::FixedStepTicks()) {
+        step.run(context);
+    }
+}
+
+// The game logic of one frame of a busy world (every tick of the main loop and the fixed-step
+// tick, without the physics step, tweens or animators), then the whole frame for comparison.
+void BM_FullWorldFrame(benchmark::State& state) {
+    tf::SetLogConsoleEnabled(false);
+    const int world = static_cast<int>(state.range(0));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("timberflow-bench-world-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    WriteFullWorld(dir, world);
+    {
+        game::LaunchOptions options;
+        options.saveDir = dir;
+        game::GameSession session(options);
+        for (int i = 0;
+             i < 1000 && game::GameStateMgr::Instance().curState != game::GameState::Main; ++i) {
+            session.Step(1.0 / 60.0);
+        }
+        game::WorldInfo* info = game::WorldMgr::Instance().GetCurrentInfo();
+        for (auto& slot : info->adBoostList) {
+            slot->AddAdTime();
+        }
+        info->magicTime = 1e6f;
+        for (int i = 0; i < 60 * 60; ++i) {  // a minute of play: every mover busy, pools warm
+            session.Step(1.0 / 60.0);
+        }
+        tf::Time::Mutable().deltaTime = 1.0 / 60.0;
+        const auto before = tf::bench::AllocationCount();
+        std::int64_t frames = 0;
+        for (auto _ : state) {
+            RunGameTicks();
+            ++frames;
+        }
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(tf::bench::AllocationCount() - before) /
+            static_cast<double>(frames);
+        // Where allocations come from, part by part.
+        {
+            game::WorldView* view = game::WorldViewMgr::Instance().GetCurBattleView();
+            auto count = [](auto&& run) {
+                const auto a = tf::bench::AllocationCount();
+                for (int i = 0; i < 600; ++i) {
+                    run();
+                }
+                return static_cast<double>(tf::bench::AllocationCount() - a) / 600.0;
+            };
+            state.counters["allocs_vehicles"] =
+                count([&] { view->Vehicles()->UpdateVehicles(1.0f); });
+            // The yard feeds the belt: the two run together, as in the world's tick.
+            state.counters["allocs_yard_belt"] = count([&] {
+                view->GetStackWoodView()->Update();
+                view->Products()->UpdateProducts(1.0f);
+            });
+            state.counters["allocs_world_view"] = count([&] { view->Update(1.0f); });
+        }
+        // The whole frame (physics, tweens, animators and the scene's components included).
+        const auto start = std::chrono::steady_clock::now();
+        const auto allocs = tf::bench::AllocationCount();
+        constexpr int kFull = 600;
+        for (int i = 0; i < kFull; ++i) {
+            session.Step(1.0 / 60.0);
+        }
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        state.counters["full_frame_ms"] = ms / kFull;
+        state.counters["full_frame_allocs"] =
+            static_cast<double>(tf::bench::AllocationCount() - allocs) / kFull;
+        game::WorldView* view = game::WorldViewMgr::Instance().GetCurBattleView();
+        int riding = 0;
+        for (const auto& p : view->Products()->Products()) {
+            riding += p->State() == game::LineProducts::ProductState::Use ? 1 : 0;
+        }
+        state.counters["products"] = riding;
+        state.counters["finished"] = view->Products()->FinishedProducts();
+    }
+    game::ResetAllSingletons();
+    game::RefDataMgr::ClearAll();
+    tf::Prefs().Close();
+    tf::PrefabLibrary::Instance().ClearCache();
+    tf::Resources::ClearCache();
+    std::filesystem::remove_all(dir);
+    tf::SetLogConsoleEnabled(true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_FullWorldFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
