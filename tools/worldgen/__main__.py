@@ -32,6 +32,9 @@ def main():
     transport = F.optional_module("transport_assets")
     if transport is not None:
         transport.write_all()
+    river = F.optional_module("river_assets")
+    if river is not None:
+        river.write_all()
     for n in (1, 2, 3):
         scene, stage = build_world(n)
         write(f"World/World_{n}", scene)

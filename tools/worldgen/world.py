@@ -7,6 +7,7 @@ view fills at run time.
 """
 import math
 
+from .floor_common import optional_module
 from . import layout as L
 from .palettes import PALETTES
 from .prims import (CENTRE, at, box, catmull_rom, cone, cyl, face, mesh, obj, point_at_distance,
@@ -316,6 +317,9 @@ def build_world(n):
                 obj("BuildingRoot", at(wr, wa), face()),
                 ad_item_root(), obj("MiniGame", list(mg)),
                 stack_wood(at(sr, sa))]
+    if optional_module("river_items") is not None:
+        # The lanes' water beds, walls, end triggers and booms (the river's own content).
+        children.append(obj("RiverLanes", prefab=f"Prefab/River/RiverLanes_{n}"))
     stage.box_point_local = _local(at(*box_point), at(wr, wa))
     return {"name": f"World_{n}", "children": children}, stage
 

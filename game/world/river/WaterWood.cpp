@@ -1,8 +1,10 @@
 #include "game/world/river/WaterWood.h"
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -26,6 +28,7 @@ namespace game {
 
 WaterWood::WaterWood(tf::GameObject* itemGO) : itemGo(itemGO) {
     WaterPoints.reserve(16);
+    waterDistances_.reserve(16);
     arcPoints_.reserve(8);
     if (itemGO == nullptr) {
         return;
@@ -83,6 +86,14 @@ void WaterWood::SetData(const glm::vec3& position, FloorChildType childType,
     go->transform().SetPosition(position);
     currentProgress = 0.0f;
     WaterPoints.assign(waterPoints.begin(), waterPoints.end());
+    waterDistances_.clear();
+    for (std::size_t i = 0; i < WaterPoints.size(); ++i) {
+        waterDistances_.push_back(
+            i == 0 ? 0.0f
+                   : waterDistances_.back() +
+                         glm::distance(glm::vec2(WaterPoints[i - 1].x, WaterPoints[i - 1].z),
+                                       glm::vec2(WaterPoints[i].x, WaterPoints[i].z)));
+    }
     ChildType = childType;
     SetKinematic(false);
     if (tf::CapsuleCollider* c = capsuleCollider.get()) {
@@ -233,16 +244,57 @@ void WaterWood::OnFixedUpdate(float speedMultiplier) {
     rb->SetVelocity(glm::vec3(direction.x * speed, v.y, direction.z * speed));
 }
 
+float WaterWood::DistanceAlongLane(const glm::vec3& p) const {
+    // The distance down the lane of the point of the lane nearest to p; before the head and
+    // past the end it runs on along the first and last stretch.
+    float best = std::numeric_limits<float>::max();
+    float along = 0.0f;
+    const std::size_t n = WaterPoints.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const glm::vec3 a(WaterPoints[i].x, 0.0f, WaterPoints[i].z);
+        const glm::vec3 b(WaterPoints[i + 1].x, 0.0f, WaterPoints[i + 1].z);
+        const float len = waterDistances_[i + 1] - waterDistances_[i];
+        if (len < 1e-4f) {
+            continue;
+        }
+        const glm::vec3 q(p.x, 0.0f, p.z);
+        float t = glm::dot(q - a, b - a) / (len * len);
+        const float lo = i == 0 ? -std::numeric_limits<float>::max() : 0.0f;
+        const float hi = i + 2 == n ? std::numeric_limits<float>::max() : 1.0f;
+        t = std::clamp(t, lo, hi);
+        const float d = glm::distance(q, a + (b - a) * t);
+        if (d < best) {
+            best = d;
+            along = waterDistances_[i] + t * len;
+        }
+    }
+    return along;
+}
+
 glm::vec3 WaterWood::GetMoveDirection(const glm::vec3& p) const {
     glm::vec3 target(0.0f);
     bool found = false;
-    for (const glm::vec3& c : WaterPoints) {
-        // The river flows towards -x: the first point well downstream of the log leads it.
-        if (c.x < p.x - 5.0f) {
-            target = glm::vec3(c.x - 5.0f, c.y, c.z);
-            found = true;
-            break;
+    if (WaterPoints.size() >= 2) {
+        // The lane's next point more than 5 units downstream of the log leads it, aimed 5 units
+        // beyond. (On a lane that runs straight towards -x this is the first point more than
+        // 5 units further in -x; following the lane keeps the logs in their channel where it
+        // bends.)
+        const float s = DistanceAlongLane(p);
+        for (std::size_t j = 0; j < WaterPoints.size(); ++j) {
+            if (waterDistances_[j] > s + 5.0f) {
+                const glm::vec3 from = WaterPoints[j == 0 ? 0 : j - 1];
+                const glm::vec3 to = WaterPoints[j == 0 ? 1 : j];
+                glm::vec3 dir = to - from;
+                const float len = glm::length(dir);
+                dir = len > 1e-5f ? dir / len : glm::vec3(-1.0f, 0.0f, 0.0f);
+                target = WaterPoints[j] + 5.0f * dir;
+                found = true;
+                break;
+            }
         }
+    } else if (WaterPoints.size() == 1 && WaterPoints[0].x < p.x - 5.0f) {
+        target = WaterPoints[0] + glm::vec3(-5.0f, 0.0f, 0.0f);
+        found = true;
     }
     if (!found) {
         bool haveCrane = false;
@@ -348,6 +400,7 @@ void WaterWood::ClearData() {
     KillTweens();
     CurrentPath = nullptr;
     WaterPoints.clear();
+    waterDistances_.clear();
     if (tf::GameObject* go = itemGo.get()) {
         go->SetActive(false);
         go->SetParent(ObjectPool::Instance().GetTrans(), true);

@@ -54,6 +54,7 @@ class WaterWood {
     void ClearData();
     void Clear(bool animate);
     glm::vec3 GetMoveDirection(const glm::vec3& p) const;
+    float DistanceAlongLane(const glm::vec3& p) const;
 
     WoodState State() const { return _state; }
     tf::GameObject* ItemGO() const { return itemGo.get(); }
@@ -105,6 +106,7 @@ class WaterWood {
     bool _isIdle = false;
     bool isShrinking_ = false;
     std::vector<glm::vec3> arcPoints_;
+    std::vector<float> waterDistances_;  // distance down the lane of each control point
     tf::Tween moveTween_;
     tf::Tween scaleTween_;
     int woodLayer_ = -1;

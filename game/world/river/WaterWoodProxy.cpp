@@ -18,4 +18,4 @@ void WaterWoodProxy::OnCollisionEnter(const tf::Collision& collision) {
 
 }  // namespace game
 
-TF_REGISTER_COMPONENT(game::WaterWoodProxy)
+TF_REGISTER_COMPONENT_NAMED(game::WaterWoodProxy, "WaterWoodProxy")

@@ -11,6 +11,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/ToolMgr.h"
+#include "game/world/river/RiverLayers.h"
 #include "game/world/river/WaterWood.h"
 
 namespace game {
@@ -27,7 +28,13 @@ WoodManager::WoodManager() {
 
 WoodManager::~WoodManager() = default;
 
-void WoodManager::Init() {}
+void WoodManager::Init() {
+    RiverLayers::Define();
+}
+
+std::span<const glm::vec3> WoodManager::GetLanePoints(FloorChildType childType) const {
+    return LanePoints(childType);
+}
 
 std::span<const glm::vec3> WoodManager::LanePoints(FloorChildType childType) const {
     return lanePoints_ ? lanePoints_(childType) : std::span<const glm::vec3>{};
@@ -106,6 +113,10 @@ void WoodManager::FixedUpdateWoods(float speedMultiplier) {
     // Backwards, so that freeing a log does not disturb the walk.
     for (std::size_t i = activeWoods.size(); i-- > 0;) {
         WaterWood* wood = activeWoods[i];
+        if (wood->IsActive && wood->Position().y < LOST_BELOW) {
+            // Knocked out of its lane and falling: the log is given back rather than lost.
+            wood->ClearData();
+        }
         if (wood->IsActive) {
             wood->OnFixedUpdate(speedMultiplier);
         } else {

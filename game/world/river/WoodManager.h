@@ -24,6 +24,8 @@ class WaterWood;
 class WoodManager : public Singleton<WoodManager> {
   public:
     static constexpr float FLY_BOX_IMMUNE_TIME = 15.0f;
+    // A log this far below the water has fallen out of the river.
+    static constexpr float LOST_BELOW = -50.0f;
     // Where the crane of a lane picks logs up; `found` is false when there is no crane.
     using CranePointLookup = std::function<glm::vec3(FloorChildType, bool& found)>;
     // The control points of a lane (empty when the world has no such lane).
@@ -63,6 +65,8 @@ class WoodManager : public Singleton<WoodManager> {
     void SetLanePointsLookup(LanePointsLookup lookup) { lanePoints_ = std::move(lookup); }
     void SetCranePointLookup(CranePointLookup lookup) { cranePoint_ = std::move(lookup); }
     glm::vec3 GetCranePickupPoint(FloorChildType childType, bool& found) const;
+    // The control points of a lane of the current world (empty when there is none).
+    std::span<const glm::vec3> GetLanePoints(FloorChildType childType) const;
 
     const std::vector<WaterWood*>& ActiveWoods() const { return activeWoods; }
     const std::vector<WaterWood*>& InactiveWoods() const { return inactiveWoods; }

@@ -1,27 +1,54 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "game/core/Singleton.h"
+#include "game/data/RefEnums.h"
 #include "game/world/unlock/SceneAnimator.h"
+
+namespace tf {
+class GameObject;
+}
 
 namespace game {
 
-// The unlock animations of every world view. This is the seam the world view drives; the
-// unlock animations' own behaviour fills it in.
+class PathManager;
+
+// The lane-opening animators of the world views: one per world view, made from a pooled
+// template the first time a world of its type needs one and reused afterwards. While one
+// runs, the world cannot be switched. Also sets how soon the river's logs count as resting.
 class SceneAnimatorManager : public Singleton<SceneAnimatorManager> {
   public:
     void Init() {}
-    SceneAnimator* CreateAnimator(tf::GameObject* root, PathManager* paths, WorldType worldType);
+    void InitMsg() {}
+    void Clear() {}
+    void ClearMsg() {}
+
+    SceneAnimator* CreateAnimator(tf::GameObject* parentGO, PathManager* pathManager,
+                                  WorldType worldType);
     void ClearAnimator(SceneAnimator* animator);
-    void RefreshWaterSpeed() {}
-    void PlayUnlockNoAnim(int) {}
-    void PlayUnlockRoadAnimation(int) {}
-    bool IsAnimatingScene() const { return false; }
+    bool IsAnimatingScene() const;
+    void PlayUnlockRoadAnimation(int lineId);
+    void PlayUnlockNoAnim(int lineId);
+    // 3 s once the tutorial is past its collect step, else 0.5 s (the first logs rest sooner).
+    float RefreshWaterSpeed();
+    float GetWaterMoveSpeed() const;
+    SceneAnimator* Current() const { return sceneAnimator; }
+
+    // The main window's world-switch buttons follow IsAnimatingScene; the interface sets this.
+    static inline std::function<void()> onWorldButtonsChanged;
+    static void RefreshWorldButtons() {
+        if (onWorldButtonsChanged) {
+            onWorldButtonsChanged();
+        }
+    }
 
   private:
-    std::vector<std::unique_ptr<SceneAnimator>> animators_;
+    std::map<WorldType, std::vector<std::unique_ptr<SceneAnimator>>> sceneAnimatorDic;
+    SceneAnimator* sceneAnimator = nullptr;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -7,14 +8,17 @@
 
 namespace game {
 
-// A soil template of the truck world's unlock animation: the pieces it is made of (its
-// direct children, collected when it wakes).
+// On a soil template: the earth heaps a lane's opening leaves behind, listed in the content.
 class SoilProxy : public tf::Component {
   public:
     std::vector<tf::Handle<tf::GameObject>> childList;
+    // The content names the heaps by their paths below the soil object.
+    std::vector<std::string> childPaths;
 
     void Awake() override;
 
+    // Hidden under the pool's root with every heap at full size.
+    void Reset();
     std::string_view TypeName() const override { return "SoilProxy"; }
 };
 

@@ -2,4 +2,4 @@
 
 #include "engine/prefab/ComponentBuilder.h"
 
-TF_REGISTER_COMPONENT(game::CatchWoodProxy)
+TF_REGISTER_COMPONENT_NAMED(game::CatchWoodProxy, "CatchWoodProxy")

@@ -85,7 +85,7 @@ void GantryCraneDetector::GetNearestWood(int count, std::vector<WaterWood*>& out
 
 }  // namespace game
 
-TF_REGISTER_COMPONENT(game::GantryCraneDetector, [](auto& t) {
+TF_REGISTER_COMPONENT_NAMED(game::GantryCraneDetector, "GantryCraneDetector", [](auto& t) {
     t.Field("radius", &game::GantryCraneDetector::radius)
         .Field("boxSize", &game::GantryCraneDetector::boxSize);
 })

@@ -22,4 +22,4 @@ void LevelDataProxy::ShowWoods(bool show) {
 
 }  // namespace game
 
-TF_REGISTER_COMPONENT(game::LevelDataProxy)
+TF_REGISTER_COMPONENT_NAMED(game::LevelDataProxy, "LevelDataProxy")

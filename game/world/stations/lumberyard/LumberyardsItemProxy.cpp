@@ -5,8 +5,22 @@
 #include "engine/prefab/ComponentBuilder.h"
 #include "engine/scene/GameObject.h"
 
-TF_REGISTER_COMPONENT(game::LumberyardsItemProxy, [](auto& t) {
+namespace game {
+
+void LumberyardsItemProxy::Awake() {
+    if (objTimberPaths.empty()) {
+        return;
+    }
+    objTimbers.clear();
+    for (const std::string& path : objTimberPaths) {
+        objTimbers.emplace_back(gameObject().Find(path));
+    }
+}
+
+}  // namespace game
+
+TF_REGISTER_COMPONENT_NAMED(game::LumberyardsItemProxy, "LumberyardsItemProxy", [](auto& t) {
     t.Field("atorNpc", &game::LumberyardsItemProxy::atorNpc)
         .Field("attackFx", &game::LumberyardsItemProxy::attackFx)
-        .Field("objTimbers", &game::LumberyardsItemProxy::objTimbers);
+        .Field("objTimbers", &game::LumberyardsItemProxy::objTimberPaths);
 })

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -20,6 +21,10 @@ class LumberyardsItemProxy : public tf::Component {
     tf::Handle<tf::Animator> atorNpc;
     tf::Handle<tf::ParticleSystem> attackFx;
     std::vector<tf::Handle<tf::GameObject>> objTimbers;
+    // The content names the log models by their paths below the character.
+    std::vector<std::string> objTimberPaths;
+
+    void Awake() override;
 
     std::string_view TypeName() const override { return "LumberyardsItemProxy"; }
 };

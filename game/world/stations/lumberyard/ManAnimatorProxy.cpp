@@ -26,4 +26,5 @@ void ManAnimatorProxy::OnAnimationEvent(std::string_view name) {
 
 }  // namespace game
 
+// The stack yard's porter content names it with its namespace.
 TF_REGISTER_COMPONENT(game::ManAnimatorProxy)

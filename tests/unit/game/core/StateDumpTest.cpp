@@ -12,8 +12,8 @@
 namespace game {
 namespace {
 
-void WriteRiverSection(nlohmann::json& document) {
-    document["river"] = {{"logs", 3}};
+void WriteExampleSection(nlohmann::json& document) {
+    document["example"] = {{"logs", 3}};
 }
 
 // Each part adds its section from its own file; the economy's is there in every game binary.
@@ -21,19 +21,19 @@ TEST(StateDump, PartsAddNamedSectionsAndANameIsTakenOnce) {
     const auto names = StateDump::SectionNames();
     EXPECT_NE(std::find(names.begin(), names.end(), "economy"), names.end());
 
-    ASSERT_TRUE(StateDump::Register("river", &WriteRiverSection));
+    ASSERT_TRUE(StateDump::Register("example", &WriteExampleSection));
     const nlohmann::json document = StateDump::Build();
-    EXPECT_EQ(document["river"]["logs"], 3);
+    EXPECT_EQ(document["example"]["logs"], 3);
     // Before the economy has started it says so, next to the other sections.
     EXPECT_TRUE(document.contains("economy"));
     EXPECT_TRUE(document["economy"].is_null());
 
     tf::LogCapture log;
-    EXPECT_FALSE(StateDump::Register("river", &WriteRiverSection));
-    EXPECT_TRUE(log.Contains("State dump: section \"river\" is registered twice"));
+    EXPECT_FALSE(StateDump::Register("example", &WriteExampleSection));
+    EXPECT_TRUE(log.Contains("State dump: section \"example\" is registered twice"));
 
-    StateDump::Unregister("river");
-    EXPECT_FALSE(StateDump::Build().contains("river"));
+    StateDump::Unregister("example");
+    EXPECT_FALSE(StateDump::Build().contains("example"));
 }
 
 void WriteBadTextSection(nlohmann::json& document) {
