@@ -16,7 +16,7 @@
 namespace tf {
 class GameObject;
 class Scene;
-}
+}  // namespace tf
 
 namespace tf::platform {
 
@@ -53,6 +53,7 @@ class WindowBackend {
     // element's rectangle, or a world object's position seen through the camera.
     std::optional<glm::vec2> Locate(Scene& scene, std::string_view path);
     bool PacesFrames() const;
+    SdlWindow& window() { return *window_; }
     const RenderStats& stats() const { return world_->stats(); }
     int drawCalls() const;
     // Frames shown, and frames skipped because nothing on screen changed.

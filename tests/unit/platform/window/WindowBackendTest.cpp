@@ -74,5 +74,16 @@ TEST_F(WindowBackendTest, AScreenshotOrAnExposedWindowDrawsAStillFrame) {
     EXPECT_FALSE(Frame());
 }
 
+TEST_F(WindowBackendTest, NothingIsDrawnWhileTheWindowIsHidden) {
+    EXPECT_TRUE(Frame());
+    SDL_HideWindow(backend->window().handle());
+    box->transform().SetPosition({1, 0, 0});
+    EXPECT_FALSE(Frame());
+    EXPECT_FALSE(Frame());
+    SDL_ShowWindow(backend->window().handle());
+    EXPECT_TRUE(Frame());
+    EXPECT_EQ(backend->framesDrawn(), 2);
+}
+
 }  // namespace
 }  // namespace tf::platform
