@@ -48,28 +48,30 @@ void WireHud() {
         return WorldViewMgr::Exists() && WorldViewMgr::Instance().isSwitchSceneAtor;
     };
     MainWindow::isFloorOnScreen = IsFloorOnScreen;
-    WorldLinks::createFloorPanel = [](FloorView&, tf::GameObject* anchor) {
+    WorldLinks::Instance().createFloorPanel = [](FloorView&, tf::GameObject* anchor) {
         return std::unique_ptr<IFloorPanel>(std::make_unique<FloorPanelAdapter>(anchor));
     };
-    SceneWindowLinks::openOfficeWindow = Open<OfficeWindow>;
-    SceneWindowLinks::openHireMagicWindow = Open<HireMagicWindow>;
-    SceneWindowLinks::openHireTruckWindow = Open<HireTruckWindow>;
-    SceneWindowLinks::openRacingWindow = Open<RacingWindow>;
-    SceneWindowLinks::openSuctionWindow = Open<SuctionWindow>;
-    SceneWindowLinks::openSuppliesWindow = [](std::function<void()> adEvent) {
+    SceneWindowLinks::Instance().openOfficeWindow = Open<OfficeWindow>;
+    SceneWindowLinks::Instance().openHireMagicWindow = Open<HireMagicWindow>;
+    SceneWindowLinks::Instance().openHireTruckWindow = Open<HireTruckWindow>;
+    SceneWindowLinks::Instance().openRacingWindow = Open<RacingWindow>;
+    SceneWindowLinks::Instance().openSuctionWindow = Open<SuctionWindow>;
+    SceneWindowLinks::Instance().openSuppliesWindow = [](std::function<void()> adEvent) {
         if (SuppliesWindow* window = SuppliesWindow::Instance()) {
             window->AdEvent = std::move(adEvent);
         }
         Open<SuppliesWindow>();
     };
-    SceneWindowLinks::openWindowCount = [] { return WindowMgr::Instance().OpenCount(); };
+    SceneWindowLinks::Instance().openWindowCount = [] { return WindowMgr::Instance().OpenCount(); };
 }
 
 void UnwireHud() {
     MainWindow::isSwitchSceneAtor = nullptr;
     MainWindow::isFloorOnScreen = nullptr;
-    WorldLinks::createFloorPanel = nullptr;
-    SceneWindowLinks::Reset();
+    WorldLinks::Instance().createFloorPanel = nullptr;
+    if (SceneWindowLinks::Exists()) {
+        SceneWindowLinks::Instance() = SceneWindowLinks{};
+    }
 }
 
 }  // namespace game::boot

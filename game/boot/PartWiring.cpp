@@ -2,10 +2,10 @@
 
 #include "game/boot/HudWiring.h"
 #include "game/boot/WorldSpeedTweens.h"
-
 #include "game/economy/FloorMgr.h"
 #include "game/economy/MyAdManager.h"
 #include "game/economy/ShopMgr.h"
+#include "game/economy/WorldMgr.h"
 #include "game/effects/ParticleMgr.h"
 #include "game/ui/framework/QuillMsgTipWindow.h"
 #include "game/ui/framework/SoundMgr.h"
@@ -15,6 +15,8 @@
 #include "game/ui/windows/build/BuildWindow.h"
 #include "game/ui/windows/rate/RateWindow.h"
 #include "game/world/WorldLinks.h"
+#include "game/world/view/WorldView.h"
+#include "game/world/view/WorldViewMgr.h"
 
 namespace game::boot {
 
@@ -51,16 +53,18 @@ void SpawnWorldEffect(std::string_view effect, tf::GameObject* parent) {
 }
 
 void WireWorld() {
-    WorldLinks::openWindowCount = [] {
+    WorldLinks::Instance().openWindowCount = [] {
         return WindowMgr::Exists() ? WindowMgr::Instance().OpenCount() : 0;
     };
-    WorldLinks::openBuildWindow = [](FloorInfo* floor) { BuildWindow::OpenWindow(floor); };
-    WorldLinks::showTip = [](std::string_view text, std::string_view button,
-                             std::function<void()> onButton) {
+    WorldLinks::Instance().openBuildWindow = [](FloorInfo* floor) {
+        BuildWindow::OpenWindow(floor);
+    };
+    WorldLinks::Instance().showTip = [](std::string_view text, std::string_view button,
+                                        std::function<void()> onButton) {
         TipWindow::ShowTip(text, button, std::move(onButton));
     };
-    WorldLinks::playSound = PlayWorldSound;
-    WorldLinks::spawnEffect = SpawnWorldEffect;
+    WorldLinks::Instance().playSound = PlayWorldSound;
+    WorldLinks::Instance().spawnEffect = SpawnWorldEffect;
 }
 
 WorldSpeedTweens& SpeedTweens() {
@@ -71,6 +75,12 @@ WorldSpeedTweens& SpeedTweens() {
 }  // namespace
 
 void WireParts() {
+    // The world manager blocks world switches while an unlock animation plays.
+    WorldMgr::Instance().isWorldAnimating = [] {
+        const WorldView* view =
+            WorldViewMgr::Exists() ? WorldViewMgr::Instance().GetCurBattleView() : nullptr;
+        return view != nullptr && view->IsAnimatingScene();
+    };
     SpeedTweens().Listen();
     // The economy's pop-ups: a new station, the rating prompt, the short tips.
     FloorMgr& floors = FloorMgr::Instance();
@@ -83,6 +93,9 @@ void WireParts() {
 }
 
 void UnwireParts() {
+    if (WorldMgr::Exists()) {
+        WorldMgr::Instance().isWorldAnimating = nullptr;
+    }
     UnwireHud();
     if (FloorMgr::Exists()) {
         FloorMgr::Instance().openNewFloorWindow = nullptr;
@@ -95,7 +108,9 @@ void UnwireParts() {
         ShopMgr::Instance().showTip = nullptr;
     }
     SpeedTweens().Stop();
-    WorldLinks::Reset();
+    if (WorldLinks::Exists()) {
+        WorldLinks::Instance() = WorldLinks{};
+    }
 }
 
 }  // namespace game::boot

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -64,8 +65,8 @@ class WorldMgr : public Singleton<WorldMgr> {
     bool IsClickFreeCar() const { return m_isClickFreeCar; }
     void SetIsClickFreeCar(bool value);
 
-    // Whether the world view is playing an unlock animation; the world view tells.
-    bool (*isWorldAnimating)() = nullptr;
+    // Whether the world view is playing an unlock animation (wired in boot/PartWiring.cpp).
+    std::function<bool()> isWorldAnimating;
 
     BattleState state = BattleState::Wait;
     bool AutoCollect = false;
@@ -89,7 +90,7 @@ class WorldMgr : public Singleton<WorldMgr> {
     void OnUnlockFloor(MsgArgs args);
     void OnFloorInitComplete(MsgArgs args);
     void MoveToWorld(int worldId);
-    bool WorldAnimating() const { return isWorldAnimating != nullptr && isWorldAnimating(); }
+    bool WorldAnimating() const { return isWorldAnimating && isWorldAnimating(); }
 
     std::map<int, std::unique_ptr<WorldInfo>> battleInfos;
     int m_currentWorldID = 1;

@@ -8,8 +8,8 @@ namespace game {
 TF_REGISTER_COMPONENT(CarSpeedUpView)
 
 void CarSpeedUpView::ClickEvent() {
-    if (SceneWindowLinks::openRacingWindow) {
-        SceneWindowLinks::openRacingWindow();
+    if (SceneWindowLinks::Instance().openRacingWindow) {
+        SceneWindowLinks::Instance().openRacingWindow();
     }
 }
 

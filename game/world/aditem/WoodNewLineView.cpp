@@ -36,8 +36,8 @@ void WoodNewLineView::Close() {
 }
 
 void WoodNewLineView::ClickEvent() {
-    if (SceneWindowLinks::openSuctionWindow) {
-        SceneWindowLinks::openSuctionWindow();
+    if (SceneWindowLinks::Instance().openSuctionWindow) {
+        SceneWindowLinks::Instance().openSuctionWindow();
     }
 }
 

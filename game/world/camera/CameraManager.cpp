@@ -142,11 +142,12 @@ void CameraManager::Update() {
     tf::Transform& t = cam->transform();
     const glm::vec3 p0 = t.position();
     const float dt = tf::Time::deltaTime();
-    if (isDisrupted && tf::Input::GetMouseButtonDown(0) && WorldLinks::openWindowCount() <= 2) {
+    if (isDisrupted && tf::Input::GetMouseButtonDown(0) &&
+        WorldLinks::Instance().openWindowCount() <= 2) {
         StopTargetFocus();
         isDisrupted = false;
     }
-    const bool miniGame = WorldLinks::isMiniGamePlaying();
+    const bool miniGame = WorldLinks::Instance().isMiniGamePlaying();
     if (isLookingAtTarget) {
         Follow(dt);
     } else {
@@ -237,7 +238,8 @@ void CameraManager::ReadWheel() {
 }
 
 void CameraManager::ReadDrag() {
-    if (tf::Input::touchCount() >= 2 || WorldLinks::openWindowCount() > 2 || CameraIsMoveTween()) {
+    if (tf::Input::touchCount() >= 2 || WorldLinks::Instance().openWindowCount() > 2 ||
+        CameraIsMoveTween()) {
         return;
     }
     const glm::vec3 camPos = camera_->transform().position();

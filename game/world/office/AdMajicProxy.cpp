@@ -42,8 +42,8 @@ void AdMajicProxy::OnDisable() {
 }
 
 void AdMajicProxy::OpenTargetWindow() {
-    if (SceneWindowLinks::openHireMagicWindow) {
-        SceneWindowLinks::openHireMagicWindow();
+    if (SceneWindowLinks::Instance().openHireMagicWindow) {
+        SceneWindowLinks::Instance().openHireMagicWindow();
     }
     if (tf::GameObject* tip = tipGO.get()) {
         tip->SetActive(false);

@@ -30,7 +30,7 @@ void BaseClickProxy::OnClickEvent() {
     if (ToolMgr::IsPointerOverUI() || !CanOpenWindow()) {
         return;
     }
-    WorldLinks::playSound("SFX_UI_Button_Click_Open_1");
+    WorldLinks::Instance().playSound("SFX_UI_Button_Click_Open_1");
     PlayClickAnimator();
     OpenTargetWindow();
     if (tf::GameObject* hand = clickObject.get()) {

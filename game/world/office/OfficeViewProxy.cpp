@@ -58,15 +58,16 @@ void OfficeViewProxy::Refresh() {
                          FloorMgr::Instance().GetCurrentUnlockFloor() > 2 && purchasable);
     }
     if (tf::GameObject* hand = clickObject.get()) {
-        const int open =
-            SceneWindowLinks::openWindowCount ? SceneWindowLinks::openWindowCount() : 0;
+        const int open = SceneWindowLinks::Instance().openWindowCount
+                             ? SceneWindowLinks::Instance().openWindowCount()
+                             : 0;
         hand->SetActive(tutorial.IsEqualsTutorial(TutorialType::UnlockCar) && open < 3);
     }
 }
 
 void OfficeViewProxy::OpenTargetWindow() {
-    if (SceneWindowLinks::openOfficeWindow) {
-        SceneWindowLinks::openOfficeWindow();
+    if (SceneWindowLinks::Instance().openOfficeWindow) {
+        SceneWindowLinks::Instance().openOfficeWindow();
     }
     if (tf::GameObject* look = lookAtTransform.get()) {
         Send::SendMsg(SendType::StartCameraLookat, {&look->transform(), 15.0f});

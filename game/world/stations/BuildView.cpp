@@ -40,8 +40,8 @@ BuildView::~BuildView() {
 }
 
 void BuildView::OnClick() {
-    if (WorldLinks::openBuildWindow) {
-        WorldLinks::openBuildWindow(build);
+    if (WorldLinks::Instance().openBuildWindow) {
+        WorldLinks::Instance().openBuildWindow(build);
     } else {
         tf::LogWarning(
             "BuildWindow is not available yet; the construction sign's tap opens nothing");

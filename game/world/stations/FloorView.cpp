@@ -126,8 +126,8 @@ tf::GameObject* FloorView::GetFloorUIObj() const {
 }
 
 void FloorView::InitFloorUI() {
-    if (WorldLinks::createFloorPanel && objFloorUi) {
-        floorUI = WorldLinks::createFloorPanel(*this, objFloorUi.get());
+    if (WorldLinks::Instance().createFloorPanel && objFloorUi) {
+        floorUI = WorldLinks::Instance().createFloorPanel(*this, objFloorUi.get());
     }
 }
 
@@ -390,11 +390,11 @@ void FloorView::BuildFloor() {
 
 void FloorView::OnClickModel() {
     if (!TutorialMgr::Instance().IsExceedTutorial(TutorialType::IdleUnlcokGantrycrane) ||
-        !IsUnlock() || WorldLinks::openWindowCount() > 2 ||
+        !IsUnlock() || WorldLinks::Instance().openWindowCount() > 2 ||
         CameraManager::Instance().IsLookingAtTarget()) {
         return;
     }
-    WorldLinks::playSound("SFX_UI_Button_Click_Open_1");
+    WorldLinks::Instance().playSound("SFX_UI_Button_Click_Open_1");
     if (floorUI != nullptr) {
         floorUI->OpenUpgradeUI();
     }
@@ -426,15 +426,16 @@ void FloorView::PlayClickAnimator() {
 }
 
 void FloorView::OnClickLock() {
-    if (!WorldLinks::showTip) {
+    if (!WorldLinks::Instance().showTip) {
         tf::LogWarning("TipWindow is not available yet: a locked station's tip is not shown");
         return;
     }
-    WorldLinks::showTip("You need to unlock the previous production line first.", "GO", [] {
-        if (FloorMgr::Instance().GetCurrentUnlockFloorInfo() != nullptr) {
-            Send::SendMsg(SendType::CameraToLastLockFloor);
-        }
-    });
+    WorldLinks::Instance().showTip(
+        "You need to unlock the previous production line first.", "GO", [] {
+            if (FloorMgr::Instance().GetCurrentUnlockFloorInfo() != nullptr) {
+                Send::SendMsg(SendType::CameraToLastLockFloor);
+            }
+        });
 }
 
 void FloorView::OnClickUnlock() {
@@ -445,13 +446,13 @@ void FloorView::OnClickUnlock() {
 
 void FloorView::PlayUnlcokEffect(bool isSpecial) {
     if (!isSpecial && pasUnlock) {
-        WorldLinks::spawnEffect("FX_ConfettiExplosion", pasUnlock.get());
+        WorldLinks::Instance().spawnEffect("FX_ConfettiExplosion", pasUnlock.get());
     }
 }
 
 void FloorView::PlayUpgradeEffect() {
     if (pasUpgrade) {
-        WorldLinks::spawnEffect("FX_Upgrade", pasUpgrade.get());
+        WorldLinks::Instance().spawnEffect("FX_Upgrade", pasUpgrade.get());
     }
 }
 

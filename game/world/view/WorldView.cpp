@@ -80,7 +80,7 @@ void WorldView::InitializeManagers() {
         return crane != nullptr ? crane->LoadStation() : nullptr;
     };
     links.isCarSpeed = [] { return SceneAdItemMgr::Instance().IsCarSpeed(); };
-    links.playSound = [](std::string_view clip) { WorldLinks::playSound(clip); };
+    links.playSound = [](std::string_view clip) { WorldLinks::Instance().playSound(clip); };
     links.boxPoint = [this] { return buildingManager->GetBackBoxPoint(); };
     links.endAnimatorSpeed = [this] {
         return battleInfo != nullptr ? battleInfo->endAnimatorSpeed : 1.0f;

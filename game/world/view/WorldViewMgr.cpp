@@ -63,11 +63,6 @@ WorldViewMgr::~WorldViewMgr() {
 void WorldViewMgr::Init() {
     trainSkinMeshProxy = TakeSkin("WoodCar_Train_Skin");
     truckSKinMeshProxy = TakeSkin("WoodCar_Truck_Skin");
-    // The world manager blocks world switches while an unlock animation plays.
-    WorldMgr::Instance().isWorldAnimating = [] {
-        const WorldView* view = WorldViewMgr::Instance().GetCurBattleView();
-        return view != nullptr && view->IsAnimatingScene();
-    };
     InitBattleView();
     CoDelegator::Coroutine(LoadSoilAsync(), "LoadSoilAsync");
     InitMsg();

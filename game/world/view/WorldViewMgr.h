@@ -51,7 +51,7 @@ class WorldViewMgr : public Singleton<WorldViewMgr> {
     // Whether a world-switch slide runs (the HUD hides its world buttons meanwhile).
     bool isSwitchSceneAtor = false;
     // Refreshes the HUD's previous/next-world buttons; set by the interface.
-    static inline std::function<void()> refreshWorldButtons;
+    std::function<void()> refreshWorldButtons;
 
     std::map<int, std::unique_ptr<WorldView>> battleViews;
     SkinmeshProxy* trainSkinMeshProxy = nullptr;

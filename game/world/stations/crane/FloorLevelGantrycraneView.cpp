@@ -41,7 +41,8 @@ void FloorLevelGantrycraneView::SetAdState(bool isShowAd) {
     }
     const bool wasAd = UseRobot == adRobot && adRobot;
     if (isShowAd && !wasAd && floorView != nullptr && floorView->PasUnlockTR() != nullptr) {
-        WorldLinks::spawnEffect("FX_ConfettiExplosion", &floorView->PasUnlockTR()->gameObject());
+        WorldLinks::Instance().spawnEffect("FX_ConfettiExplosion",
+                                           &floorView->PasUnlockTR()->gameObject());
     }
     UseRobot = isShowAd ? adRobot : normalRobot;
 }
