@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the scene advertisement items under assets/Prefab/SceneItemAd/ (pool group
-"SceneItemAd"): the car-speed sign and the suction pipe of both world kinds. Each carries its
-tap detector, a collider and the tip bubble "Canvas_Tip" over it.
+"SceneItemAd"): the car-speed sign and the suction pipe of both world kinds, each with its tap
+detector, a collider and the tip bubble "Canvas_Tip" over it; and the log that rides down the
+pipe (Prefab/SceneItem/AdWoodItem).
 
     python3 tools/gen_ad_items.py            # writes the files
     python3 tools/gen_ad_items.py --check    # fails when a committed file differs
@@ -15,7 +16,7 @@ sys.path.insert(0, str(ROOT))
 from tools.worldgen.floor_common import image, ui, world_canvas  # noqa: E402
 from tools.worldgen.prims import box, collider, cone, cyl, obj, sphere  # noqa: E402
 
-OUT = ROOT / "assets" / "Prefab" / "SceneItemAd"
+OUT = ROOT / "assets" / "Prefab"
 
 
 def tip(icon, height):
@@ -60,15 +61,26 @@ def suction(kind):
         cyl("Pipe", [-reach / 2, 3.0, 0], [1.0, reach, 1.0], "#8FA3B5", 10, rotation=[0, 0, 80]),
         obj("SM_suction_01", [-reach, 0.6, 0], children=[
             cone("Head", [0, 0, 0], [2.4, 1.6, 2.4], "#2E86AB", 12, rotation=[180, 0, 0])]),
-        obj("GetWoodPotin", [0, 3.5, 0])])
+        obj("GetWoodPotin", [-reach, 1.2, 0]),
+        obj("PipeEnd", [0, 3.6, 0])])
+    # Where the pipe looks for logs: around its head in the river.
+    detector = obj("WoodDetector", [-reach, 0, 0])
     return obj(f"WoodNewLine_Type{kind}",
                components=[{"type": "SceneClickProxy"}, collider([0, 3, 0], [7, 7, 7]),
                            {"type": "WoodNewLineView"}],
-               children=base + [folded, out, tip("icon_suction", 10.5)])
+               children=base + [folded, out, detector, tip("icon_suction", 10.5)])
 
 
-FILES = {"AdCarSpeed": car_speed, "WoodNewLine_Type1": lambda: suction(1),
-         "WoodNewLine_Type2": lambda: suction(2)}
+def ad_wood_item():
+    """A log riding down the pipe."""
+    return obj("AdWoodItem", children=[
+        cyl("Log", [0, 0, 0], [0.9, 2.6, 0.9], "#8B5A2B", 8, rotation=[0, 0, 90]),
+        cyl("EndL", [-1.31, 0, 0], [0.8, 0.02, 0.8], "#E8C48A", 8, rotation=[0, 0, 90], lit=False),
+        cyl("EndR", [1.31, 0, 0], [0.8, 0.02, 0.8], "#E8C48A", 8, rotation=[0, 0, 90], lit=False)])
+
+
+FILES = {"SceneItemAd/AdCarSpeed": car_speed, "SceneItemAd/WoodNewLine_Type1": lambda: suction(1),
+         "SceneItemAd/WoodNewLine_Type2": lambda: suction(2), "SceneItem/AdWoodItem": ad_wood_item}
 
 
 def main(argv):
