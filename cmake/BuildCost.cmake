@@ -21,8 +21,11 @@ set(TIMBERFLOW_PCH_HEADERS
   <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp> <glm/mat4x4.hpp> <glm/geometric.hpp>
   <glm/gtc/quaternion.hpp> <glm/gtc/matrix_transform.hpp>)
 
+# Building the header costs about what it saves on eight files: smaller targets go without.
 function(timberflow_precompile target)
-  if(TIMBERFLOW_PCH)
+  get_target_property(sources ${target} SOURCES)
+  list(LENGTH sources count)
+  if(TIMBERFLOW_PCH AND count GREATER_EQUAL 8)
     target_precompile_headers(${target} PRIVATE ${TIMBERFLOW_PCH_HEADERS} ${ARGN})
   endif()
 endfunction()
