@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The settings window, driven by a script on the real binary: switching the language to
+# The settings window, driven by a script on the real binary: the top bar's settings button
+# opens it; switching the language to
 # Japanese, Russian and Thai changes the window's texts on screen; sound switched off stays off
 # after a restart; a window whose layout is missing is logged and play goes on.
 set -u
@@ -14,6 +15,8 @@ py=/usr/bin/python3
 settings=UIRoot/ModalPanel/Win_SettingWindow/Root/BG
 languages=UIRoot/ModalPanel/Win_LanguageWindow/Root/BG/Bg/Layout
 {
+    echo "wait 0.3"
+    echo "tap UIRoot/NormalPanel/Win_TopDataWindow/Root/up/btnSetting"
     echo "wait 0.5"
     echo "screenshot $dir/English.png"
     for name in 日本語:Japanese русский:Russian ไทย:Thai; do
@@ -31,8 +34,7 @@ languages=UIRoot/ModalPanel/Win_LanguageWindow/Root/BG/Bg/Layout
     echo "dump $dir/muted.json"
     echo "quit"
 } >"$dir/play.txt"
-timeout 120 "$bin" --fixed-dt 0.05 --save-dir "$dir/save" --window SettingWindow \
-    --input-script "$dir/play.txt" >"$dir/out.txt" 2>&1 || { cat "$dir/out.txt"; fail "scripted run failed"; }
+timeout 120 "$bin" --fixed-dt 0.05 --save-dir "$dir/save" --input-script "$dir/play.txt" >"$dir/out.txt" 2>&1 || { cat "$dir/out.txt"; fail "scripted run failed"; }
 for shot in English Japanese Russian Thai; do
     [ -f "$dir/$shot.png" ] || { cat "$dir/out.txt"; fail "no screenshot $shot"; }
 done
@@ -46,6 +48,8 @@ for name, number in expected.items():
     settings = json.load(open(f"{d}/{name}.json"))["settings"]
     if settings["language"] != number:
         sys.exit(f"FAIL: {name} chosen, the game says language {settings['language']}")
+if "SettingWindow" not in json.load(open(f"{d}/Japanese.json"))["windows"]:
+    sys.exit("FAIL: the settings button did not open the settings window")
 muted = json.load(open(f"{d}/muted.json"))["settings"]
 if muted["sound"] or not muted["music"]:
     sys.exit(f"FAIL: the sound button did not switch only the sound off: {muted}")
