@@ -155,6 +155,11 @@ MaskItemView* WindowMgr::GetMaskView(tf::GameObject& winTR) {
 }
 
 void WindowMgr::Clear() {
+    for (auto& [name, handle] : allList) {
+        if (BaseWindow* window = handle.get()) {
+            window->mask = nullptr;  // the masks go with the list
+        }
+    }
     allList.clear();
     openList.clear();
     maskItemViewList.clear();
