@@ -12,7 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/TipInfo.h"
 #include "game/ui/framework/BaseWindowWrapper.h"
+#include "game/ui/framework/TipInfoWindow.h"
 #include "game/ui/framework/UIRootTwoD.h"
 #include "game/ui/framework/WindowInfo.h"
 #include "game/ui/framework/WindowMgr.h"
@@ -53,6 +55,17 @@ TEST_WINDOW(Plain1)
 TEST_WINDOW(Plain2)
 TEST_WINDOW(NoScriptWindow)
 #undef TEST_WINDOW
+
+// A tip pop-up on the shared base.
+class ProbeTipWindow : public TipInfoWindow<ProbeTipWindow> {
+  public:
+    static constexpr std::string_view kWindowName = "ProbeTipWindow";
+    int refreshes = 0;
+    int oks = 0;
+    void Refresh() override { ++refreshes; }
+    void OnOKClick() override { ++oks; }
+};
+TF_REGISTER_COMPONENT(ProbeTipWindow)
 
 namespace {
 
@@ -276,6 +289,39 @@ TEST_F(WindowMgrTest, EscapeClosesTheTopModalWindowOnly) {
     back();
     back();
     EXPECT_EQ(mgr().openList, std::vector<std::string>{"ProbeWindow"}) << "the HUD layer stays";
+}
+
+TEST_F(WindowMgrTest, ATipWindowRefreshesOnOpeningWiresItsButtonsAndRecyclesItsTip) {
+    const auto child = [](const char* name, nlohmann::json comps) {
+        comps.push_back(ui_test::UiAssets::Stretch());
+        return nlohmann::json{{"name", name}, {"components", comps}};
+    };
+    nlohmann::json bg = child("BG", nlohmann::json::array());
+    bg["children"] = nlohmann::json::array(
+        {child("btnClose", {{{"type", "Button"}}}),
+         {{"name", "btnOK"},
+          {"components", {ui_test::UiAssets::Stretch(), {{"type", "Button"}}}},
+          {"children", {child("Text", {{{"type", "Text"}}})}}},
+         child("title", {{{"type", "Text"}}}),
+         child("icon", {{{"type", "Image"}}})});
+    assets.Window("ProbeTipWindow", {{"windowType", 1}}, nlohmann::json::array({bg}));
+    tf::LogCapture log;
+    ProbeTipWindow* tip = ProbeTipWindow::Instance();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(log.CountAt(tf::LogLevel::Error), 0) << "every control found";
+    TipInfo info(TipType::Gift);
+    info.Use();
+    tip->tipInfo = &info;
+    mgr().OpenWindow<ProbeTipWindow>();
+    EXPECT_EQ(tip->refreshes, 1);
+    tip->btnOK->Click();
+    EXPECT_EQ(tip->oks, 1);
+    tip->btnClose->Click();
+    EXPECT_FALSE(tip->hasOpen);
+    EXPECT_TRUE(info.canUse) << "recycled on closing";
+    EXPECT_EQ(tip->tipInfo, nullptr);
+    tip->btnOK->Click();
+    EXPECT_EQ(tip->oks, 1) << "unwired while closed";
 }
 
 }  // namespace
