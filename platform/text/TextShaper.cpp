@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/ui/CodePoints.h"
@@ -19,18 +18,6 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-bool ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    std::ifstream in(path, std::ios::binary);
-    if (error || size == 0 || !in) {
-        return false;
-    }
-    out.resize(size);
-    return static_cast<bool>(
-        in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size)));
-}
 
 bool StaysInRun(char32_t cp) {
     return tf::IsZeroWidth(cp) || tf::IsBreakSpace(cp);
@@ -93,7 +80,7 @@ std::unique_ptr<TextShaper> TextShaper::Create(const FontLibrary& fonts) {
         const FontFile& file = *files[static_cast<std::size_t>(slot)];
         Face& face = shaper->FaceOf(slot);
         face.index = file.index;
-        if (!ReadFile(file.path, face.data)) {
+        if (!face.data.Open(file.path)) {
             LogError(fmt::format("Text: cannot read font file {}", file.path.string()));
             return nullptr;
         }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/text/FontLibrary.h"
+#include "platform/text/MappedFile.h"
 
 namespace tf::platform {
 
@@ -70,7 +71,7 @@ class TextShaper {
     using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 
     struct Face {
-        std::vector<uint8_t> data;  // fonts read from memory share one copy of the file
+        MappedFile data;  // every size of the face reads the one mapping of the file
         long index = 0;
         FontPtr metrics;
         std::map<int, FontPtr> sizes;
