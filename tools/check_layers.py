@@ -8,7 +8,7 @@ Inside game/ each folder is a library and may include only the folders below it:
 core at the bottom; data and sdk on core; economy on those; effects, world, ui and minigame on
 the economy (and never on each other); tutorial on all of these; boot on everything. The
 economy, the tables and the services include no presentation part of the engine (tweens, the
-interface, particles, animation, rendering).
+interface, particles, animation, rendering). No game/ class keeps a static std::function hook.
 game/CMakeLists.txt links the libraries by the same rules. A new folder under game/ has to be
 placed here before anything in it is accepted.
 
@@ -43,6 +43,10 @@ GAME_FOLDERS = {
 PRESENTATION = ("engine/tween/", "engine/ui/", "engine/particles/", "engine/animation/",
                 "engine/render/")
 ENGINE_BANNED = {"economy": PRESENTATION, "data": PRESENTATION, "sdk": PRESENTATION}
+
+# Hooks between parts are members of a process-wide object, filled in game/boot/: a static one
+# would outlive the game (and a test) that set it.
+STATIC_HOOK = re.compile(r"^\s*static\s+inline\s+std::function\b")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inl")
@@ -80,6 +84,10 @@ def check_game_folders(root: pathlib.Path, errors: list) -> None:
         allowed = GAME_FOLDERS[name] | {name}
         for path in sources(folder):
             rel = path.relative_to(root).as_posix()
+            for lineno, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+                if STATIC_HOOK.match(line):
+                    errors.append(f"{rel}:{lineno}: a static std::function hook; make it a member "
+                                  "of the part's manager or links object and fill it in game/boot/")
             for lineno, target in includes(path):
                 if target.startswith(ENGINE_BANNED.get(name, ())):
                     errors.append(f"{rel}:{lineno}: game/{name}/ must not include {target} "

@@ -48,6 +48,7 @@ class CheckLayersTest(unittest.TestCase):
             ("game/economy/WorldMgr2.cpp", '#include "game/tutorial/TutorialMgr.h"', "game/economy/ must not include game/tutorial/"),
             ("game/economy/Coins.cpp", '#include "game/effects/CoinManager.h"', "game/economy/ must not include game/effects/"),
             ("game/economy/Boost.cpp", '#include "engine/tween/TweenManager.h"', "game/economy/ must not include engine/tween/"),
+            ("game/world/WorldLinks.h", "struct L {\n    static inline std::function<void()> open;\n};", "a static std::function hook"),
             ("game/core/Util.cpp", '#include "game/data/RefUnits.h"', "game/core/ must not include game/data/"),
             ("game/effects/Smoke.cpp", '#include "game/world/WorldView.h"', "game/effects/ must not include game/world/"),
             ("game/tutorial/Guide.cpp", '#include "game/boot/Launch.h"', "game/tutorial/ must not include game/boot/"),

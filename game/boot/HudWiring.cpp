@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/boot/FloorPanelAdapter.h"
 #include "game/ui/framework/WindowMgr.h"
+#include "game/ui/hud/HudLinks.h"
 #include "game/ui/hud/MainWindow.h"
 #include "game/ui/windows/offers/HireMagicWindow.h"
 #include "game/ui/windows/offers/HireTruckWindow.h"
@@ -44,10 +45,10 @@ void Open() {
 }  // namespace
 
 void WireHud() {
-    MainWindow::isSwitchSceneAtor = [] {
+    HudLinks::Instance().isSwitchSceneAtor = [] {
         return WorldViewMgr::Exists() && WorldViewMgr::Instance().isSwitchSceneAtor;
     };
-    MainWindow::isFloorOnScreen = IsFloorOnScreen;
+    HudLinks::Instance().isFloorOnScreen = IsFloorOnScreen;
     WorldLinks::Instance().createFloorPanel = [](FloorView&, tf::GameObject* anchor) {
         return std::unique_ptr<IFloorPanel>(std::make_unique<FloorPanelAdapter>(anchor));
     };
@@ -66,8 +67,9 @@ void WireHud() {
 }
 
 void UnwireHud() {
-    MainWindow::isSwitchSceneAtor = nullptr;
-    MainWindow::isFloorOnScreen = nullptr;
+    if (HudLinks::Exists()) {
+        HudLinks::Instance() = HudLinks{};
+    }
     WorldLinks::Instance().createFloorPanel = nullptr;
     if (SceneWindowLinks::Exists()) {
         SceneWindowLinks::Instance() = SceneWindowLinks{};

@@ -14,6 +14,7 @@
 #include "game/economy/WorldMgr.h"
 #include "game/ui/framework/UIUtil.h"
 #include "game/ui/framework/WindowMgr.h"
+#include "game/ui/hud/HudLinks.h"
 #include "game/ui/hud/UiControls.h"
 
 namespace game {
@@ -185,8 +186,8 @@ void MainWindow::Update() {
 }
 
 void MainWindow::Refresh() {
-    model.isSwitchSceneAtor = isSwitchSceneAtor;
-    model.isFloorOnScreen = isFloorOnScreen;
+    model.isSwitchSceneAtor = HudLinks::Instance().isSwitchSceneAtor;
+    model.isFloorOnScreen = HudLinks::Instance().isFloorOnScreen;
     model.Refresh();
     Apply();
 }

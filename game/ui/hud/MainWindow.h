@@ -31,10 +31,6 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
   public:
     static constexpr std::string_view kWindowName = "MainWindow";
 
-    // What only the world view knows; the start-up code fills these in.
-    static inline std::function<bool()> isSwitchSceneAtor;
-    static inline std::function<bool(const FloorInfo&)> isFloorOnScreen;
-
     // Part of the screen for the whole run: the back key never closes it.
     bool CanCloseByBack() override { return false; }
     void InitCtrl() override;

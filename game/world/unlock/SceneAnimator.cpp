@@ -26,7 +26,7 @@ void SceneAnimator::SetAnimating(bool animating) {
 }
 
 void SceneAnimator::RefreshWorldButtons() const {
-    SceneAnimatorManager::RefreshWorldButtons();
+    SceneAnimatorManager::Instance().RefreshWorldButtons();
 }
 
 }  // namespace game

@@ -38,9 +38,9 @@ class SceneAnimatorManager : public Singleton<SceneAnimatorManager> {
     float GetWaterMoveSpeed() const;
     SceneAnimator* Current() const { return sceneAnimator; }
 
-    // The main window's world-switch buttons follow IsAnimatingScene; the interface sets this.
-    static inline std::function<void()> onWorldButtonsChanged;
-    static void RefreshWorldButtons() {
+    // The main window's world-switch buttons follow IsAnimatingScene; boot/ fills the hook.
+    std::function<void()> onWorldButtonsChanged;
+    void RefreshWorldButtons() const {
         if (onWorldButtonsChanged) {
             onWorldButtonsChanged();
         }
