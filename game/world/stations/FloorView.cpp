@@ -67,6 +67,7 @@ FloorView::FloorView(tf::GameObject* item, FloorChildType type) : ItemGo_(item),
         objHand = offer->Find("UI_Hand");
     }
     if (tf::GameObject* model = ModelRoot.get()) {
+        modelScale_ = model->transform().localScale();
         clickProxyUnlock = model->GetComponent<SceneClickProxy>();
         colClick = model->GetComponent<tf::BoxCollider>();
         // Level models are the model root's children, numbered 1, 2, 3 ... in child order.
@@ -410,8 +411,10 @@ void FloorView::PlayClickAnimator() {
     if (model == nullptr) {
         return;
     }
+    // Squeezed from its own scale, not the scale of a squeeze still running, so quick taps
+    // never leave the model shrunk.
     tf::Transform& t = model->transform();
-    const glm::vec3 s = t.localScale();
+    const glm::vec3 s = modelScale_;
     tf::KillTweens(model);
     tf::Tween seq = tf::DOSequence();
     seq.Append(tf::DOScale(t, s * 0.9f, 0.1f).SetEase(tf::Ease::Linear))

@@ -133,6 +133,7 @@ class FloorView {
     std::unique_ptr<BuildView> lockBuildView;
     TimeDelayProxy* buildDelayProxy = nullptr;
     double tempLastGold = -1.0;
+    glm::vec3 modelScale_{1.0f};  // the model root's own scale, which a tap's squeeze returns to
     bool goldRegistered_ = false;
 };
 
