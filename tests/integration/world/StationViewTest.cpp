@@ -86,13 +86,13 @@ TEST_F(StationViewTest, AStationTapIsIgnoredWhileTheCameraLooksAtSomethingOrThre
     game::CameraManager& camera = game::CameraManager::Instance();
     ASSERT_FALSE(camera.IsLookingAtTarget());
 
-    game::WorldLinks::openWindowCount = [] { return 3; };
+    game::WorldLinks::Instance().openWindowCount = [] { return 3; };
     TapModel(yard);
     game_->StepFrames(3);
     EXPECT_FLOAT_EQ(ModelScale(yard), 1.0f);
     EXPECT_FALSE(camera.IsLookingAtTarget());
 
-    game::WorldLinks::openWindowCount = [] { return 0; };
+    game::WorldLinks::Instance().openWindowCount = [] { return 0; };
     TapModel(yard);
     game_->StepFrames(3);
     EXPECT_LT(ModelScale(yard), 1.0f);  // the model squeezes
@@ -163,7 +163,7 @@ void CountDrag(game::MsgArgs) {
 TEST_F(StationViewTest, TheCameraReportsOnlyFramesThatMovedAndATapEndsAFollowOnlyAfterTheTutorial) {
     game::CameraManager& camera = game::CameraManager::Instance();
     // The HUD's two windows; whatever the taps below open is not the point here.
-    game::WorldLinks::openWindowCount = [] { return 2; };
+    game::WorldLinks::Instance().openWindowCount = [] { return 2; };
     game_->StepSeconds(2.0);
     game::Send::RegisterMsg(game::SendType::CameraDrag,
                             game::BroadcastCallBack::Bind<&CountDrag>());
