@@ -6,7 +6,7 @@ set -u
 bin="$1"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
+trap '[ -n "${KEEP:-}" ] || rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 /usr/bin/python3 "$root/tests/e2e/hud_save.py" "$dir/save" 1 5000 0

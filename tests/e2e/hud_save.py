@@ -10,7 +10,8 @@ from pathlib import Path
 
 
 def write_save(folder, world=1, gold=5000, waiting=1234):
-    ints = {"SaveCurrentScene": world, "TutorialProgressName": 16,
+    # "ShowRate" 1: the rating prompt has been asked already and stays out of the way.
+    ints = {"SaveCurrentScene": world, "TutorialProgressName": 16, "ShowRate": 1,
             f"SaveWoodCarCount_{world}": 1, f"SaveWoodCarLoad_{world}": 1}
     strings = {"Gold": str(gold), "Diamond": "25", f"SaveBattleMoney_{world}": str(waiting)}
     # Worlds before this one are complete, so the previous-world arrow has somewhere to go.

@@ -113,6 +113,21 @@ def magician():
             fx("Sparkles", "Prefab/Particles/FX_Upgrade", True)])])
 
 
+def magic_sign():
+    """The magician's sign post: tapping it offers the magician for an advertisement; its bubble
+    ("Canvas_Tip") shows while he can be hired."""
+    from .floor_common import image, ui, world_canvas
+    tip = world_canvas("Canvas_Tip", (150, 150), [0, 7.5, 0], [
+        ui("Bubble", (150, 150), (0, 0), [image("bubble_tip")]),
+        ui("Icon", (100, 100), (0, 12), [image("icon_magician")])])
+    return obj("AdMajic", [16.0, 0, 4.0], components=[
+        {"type": "SceneClickProxy"}, {"type": "BoxCollider", "center": [0, 2.5, 0], "size": [4, 5, 4]},
+        {"type": "AdMajicProxy"}], children=[
+        cyl("Post", [0, 2.0, 0], [0.4, 4.0, 0.4], "#8B5A33", 6),
+        box("Board", [0, 4.2, 0], [2.6, 1.8, 0.2], "#5E37A0"),
+        sphere("Star", [0, 4.2, -0.15], [0.8, 0.8, 0.1], "#FFE27A", 6, lit=False), tip])
+
+
 def stack_wood():
     orbs = obj("Orbs", [-1.0, 1.2, 21.0], active=False, children=[
         sphere("Ring", [0, 0.2, 0], [5.0, 0.4, 5.0], "#B38CFF60", 12, lit=False, transparent=True),
@@ -121,7 +136,7 @@ def stack_wood():
     return {"name": "StackWood", "children": [
         box("Yard", [6.0, 0.05, 1.5], [27, 0.1, 14], "#C8BFA8", castShadow=False),
         obj("StackRoot", children=[stack(i, x) for i, x in enumerate(STACK_X)]),
-        house(), porter(), magician(), orbs,
+        house(), porter(), magician(), magic_sign(), orbs,
         obj("SawmillsPoint", [-1.0, 0, 9.0]),
         obj("PutWoodPoint", [-1.0, 1.2, 21.0])]}
 

@@ -141,12 +141,43 @@ def office(pal):
     return obj("Office", at(r, a), face(), components=taps, children=parts)
 
 
+def ad_garage(pal):
+    """The garage of the three advertisement vehicles beside the office: an open shed with one
+    parked truck per slot under "Root"; tapping it opens the hire-truck window."""
+    from .floor_common import image, ui, world_canvas
+    r, a = L.OFFICE
+    trucks = []
+    for i, x in enumerate((-4.5, 0.0, 4.5)):
+        trucks.append(obj(f"Car{i}", [x, 0, 0], children=[
+            box("Body", [0, 1.4, 1.2], [2.8, 2.0, 4.2], "#F2C14E"),
+            box("Cab", [0, 1.6, -1.9], [2.8, 2.4, 1.8], "#E4572E"),
+            box("Glass", [0, 2.2, -2.85], [2.2, 0.9, 0.1], "#BFE6FF", lit=False),
+            cyl("WheelF", [0, 0.5, -1.8], [3.0, 0.9, 0.9], "#333333", 8, rotation=[0, 0, 90]),
+            cyl("WheelB", [0, 0.5, 1.8], [3.0, 0.9, 0.9], "#333333", 8, rotation=[0, 0, 90]),
+            box("Ad", [1.45, 1.6, 1.2], [0.05, 1.2, 1.8], "#FFFFFF", lit=False)]))
+    shed = [box("Floor", [0, 0.1, 0], [15, 0.2, 8], pal["pad"], castShadow=False),
+            box("RoofG", [0, 4.6, 0], [15.6, 0.4, 8.6], "#3E7CB1"),
+            cyl("PostL", [-7.2, 2.3, -3.8], [0.4, 4.6, 0.4], "#8B5A33", 6),
+            cyl("PostR", [7.2, 2.3, -3.8], [0.4, 4.6, 0.4], "#8B5A33", 6),
+            box("Back", [0, 2.3, 3.9], [15, 4.6, 0.3], "#D9CBB0")]
+    hand = world_canvas("UI_Hand", (110, 110), [6.0, 6.5, -4.0], [
+        ui("Img", (110, 110), (0, 0), [image("UI_Hand")])], active=False)
+    sign = world_canvas("Sign", (150, 150), [0, 8.5, -1.0], [
+        ui("Bubble", (150, 150), (0, 0), [image("bubble_tip")]),
+        ui("Icon", (96, 96), (0, 12), [image("AdBus_Truck")])])
+    return obj("AdCarGarage", at(r + 2, a + 30), face(),
+               components=[{"type": "SceneClickProxy"},
+                           {"type": "BoxCollider", "center": [0, 2.5, 0], "size": [16, 5, 9]},
+                           {"type": "AdCarViewProxy"}],
+               children=shed + [obj("Root", children=trucks), sign, hand])
+
+
 def ad_item_root():
     """Where the advertisement items appear: the car-speed sign beside the road, the suction
     pipe on the river bank and the fly wood box over the water (templates from
     tools/gen_ad_items.py)."""
     return obj("AdItemRoot", children=[
-        obj("CarSpeed", at(L.BANK_ROAD_R - 10, -22), face()),
+        obj("CarSpeed", at(L.BANK_ROAD_R - 5, -38), face()),
         obj("NewLineAD", at(L.RIVER_R + L.RIVER_WIDTH / 2 + 5, 44), face()),
         obj("FlyWoodBox", at(L.RIVER_R, 30), face())])
 
@@ -233,6 +264,8 @@ def _clear(stage, r, a):
         return False
     if abs(r - L.OFFICE[0]) < 14 and abs(a - L.OFFICE[1]) < 12:
         return False
+    if abs(r - L.OFFICE[0] - 2) < 12 and abs(a - L.OFFICE[1] - 30) < 9:  # the ad garage
+        return False
     for p in stage.road_curve[::3]:
         if abs(stage.right_of(p) - r) < 8 and abs(stage.away_of(p) - a) < 8:
             return False
@@ -307,7 +340,7 @@ def build_world(n):
             mesh("plane", [60, 1, 80], pal["meadow"], castShadow=False)]),
         obj("Meadow2", at(70, -140, 0.01), face(20), components=[
             mesh("plane", [70, 1, 90], pal["meadow"], castShadow=False)]),
-        river(stage, pal), road(stage, pal, kind), pads(stage, pal), office(pal),
+        river(stage, pal), road(stage, pal, kind), pads(stage, pal), office(pal), ad_garage(pal),
         trees, rocks, village(stage, pal, n)])
     sr, sa = L.STACKYARD
     wr, wa = L.WORKSHOP

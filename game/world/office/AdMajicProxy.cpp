@@ -50,10 +50,12 @@ void AdMajicProxy::OpenTargetWindow() {
     }
 }
 
-// The reward ended: the sign leaves with the magician. A start (true) changes nothing here.
+// The magician has left: his sign offers him again (the sign stays, so he can be hired again).
 void AdMajicProxy::OnRefreshMagicAD(MsgArgs args) {
     if (!MsgArg<bool>(args, 0, true)) {
-        gameObject().SetActive(false);
+        if (tf::GameObject* tip = tipGO.get()) {
+            tip->SetActive(true);
+        }
     }
 }
 

@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The magician's sign in the stack yard: opens the hire-magician offer; when the magician's
-// time ends the sign goes away.
+// The magician's sign in the stack yard: opens the hire-magician offer; its tip bubble hides
+// while the offer is taken and comes back when the magician's time ends.
 class AdMajicProxy : public BaseClickProxy {
   public:
     tf::Handle<tf::GameObject> tipGO;
