@@ -6,7 +6,6 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutGroup.h"
 
 namespace game {
 
@@ -29,15 +28,6 @@ class ScaleButton : public tf::Button {
     std::string restSprite_;
     tf::Tween tween_;
     bool down_ = false;
-};
-
-// A vertical layout that only stacks its children's y (their sizes and x stay as authored);
-// with a flag off, that axis is laid out like a standard vertical layout.
-class FreeVerticalLayoutGroup : public tf::VerticalLayoutGroup {
-  public:
-    bool UnlockVertical = true;
-    bool UnlockHorizontal = true;
-    void Arrange() override;
 };
 
 }  // namespace game

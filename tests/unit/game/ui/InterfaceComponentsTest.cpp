@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/framework/components/FreeVerticalLayoutGroup.h"
 #include "game/ui/framework/components/ScaleButton.h"
 #include "game/ui/framework/components/ScreenShape.h"
 #include "support/InlinePrefab.h"
