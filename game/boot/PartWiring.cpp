@@ -30,7 +30,7 @@ void ShowQuillTip(std::string_view text) {
 void PlayWorldSound(std::string_view clip) {
     for (int i = 0;; ++i) {
         const auto type = static_cast<SoundType>(i);
-        const std::string_view name = SoundName(type);
+        const std::string_view name = EnumName(type);
         if (name.empty()) {
             return;
         }

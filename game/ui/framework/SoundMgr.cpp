@@ -26,7 +26,7 @@ void SoundMgr::PlayMusic(std::string_view _name) {
 }
 
 void SoundMgr::PlaySound(SoundType soundType) {
-    const std::string_view name = SoundName(soundType);
+    const std::string_view name = EnumName(soundType);
     if (name.empty()) {
         return;
     }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/core/EnumTraits.h"
+
 namespace game {
 
 // The sound effects; each plays the clip "Sound/" + its name.
@@ -15,14 +17,17 @@ enum class SoundType : int {
     SFX_UI_Button_Click_Settings_Switch_2 = 5,
 };
 
-constexpr std::string_view SoundName(SoundType type) {
-    constexpr std::array<std::string_view, 6> kNames = {
-        "SFX_UI_Button_Click_Open_1", "SFX_Cash_Register_Buy_Click_1",
-        "SFX_Powerup_Rich_1",         "SFX_Powerup_Crystal_1",
-        "SFX_SpinWheel_Start_1",      "SFX_UI_Button_Click_Settings_Switch_2",
-    };
-    const auto i = static_cast<std::size_t>(type);
-    return i < kNames.size() ? kNames[i] : std::string_view();
-}
+template <>
+struct EnumTraits<SoundType> {
+    static constexpr std::string_view typeName = "SoundType";
+    static constexpr std::array<EnumEntry<SoundType>, 6> values{{
+        {SoundType::SFX_UI_Button_Click_Open_1, "SFX_UI_Button_Click_Open_1"},
+        {SoundType::SFX_Cash_Register_Buy_Click_1, "SFX_Cash_Register_Buy_Click_1"},
+        {SoundType::SFX_Powerup_Rich_1, "SFX_Powerup_Rich_1"},
+        {SoundType::SFX_Powerup_Crystal_1, "SFX_Powerup_Crystal_1"},
+        {SoundType::SFX_SpinWheel_Start_1, "SFX_SpinWheel_Start_1"},
+        {SoundType::SFX_UI_Button_Click_Settings_Switch_2, "SFX_UI_Button_Click_Settings_Switch_2"},
+    }};
+};
 
 }  // namespace game

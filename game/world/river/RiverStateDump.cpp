@@ -21,25 +21,6 @@
 namespace game {
 namespace {
 
-const char* LumberjackStateName(FloorLumberjack::LumberjackState s) {
-    using S = FloorLumberjack::LumberjackState;
-    switch (s) {
-        case S::None:
-            return "None";
-        case S::Idel:
-            return "Idel";
-        case S::Move:
-            return "Move";
-        case S::Chop:
-            return "Chop";
-        case S::MoveWood:
-            return "MoveWood";
-        case S::GetWood:
-            return "GetWood";
-    }
-    return "None";
-}
-
 const char* CranePhase(const GantrycraneCycle& c) {
     if (!c.isAnimationRunning) {
         return "Waiting";
@@ -79,8 +60,7 @@ nlohmann::json Yards() {
             if (jack->State() == FloorLumberjack::LumberjackState::None) {
                 continue;
             }
-            jacks.push_back(
-                {{"state", LumberjackStateName(jack->State())}, {"logs", jack->BackCount()}});
+            jacks.push_back({{"state", EnumName(jack->State())}, {"logs", jack->BackCount()}});
         }
         const int trees = static_cast<int>(yard->Forest()->Trees().size());
         const int standing = yard->Forest()->StandingCount();

@@ -29,22 +29,6 @@ constexpr float kRise = 13.0f;
 constexpr float kPunchStep = 0.1f;
 }  // namespace
 
-const char* RecycleVehicleStateName(RecycleVehicle::VehicleState state) {
-    switch (state) {
-        case RecycleVehicle::VehicleState::Idle:
-            return "Idle";
-        case RecycleVehicle::VehicleState::Moving:
-            return "Moving";
-        case RecycleVehicle::VehicleState::Loading:
-            return "Loading";
-        case RecycleVehicle::VehicleState::Returning:
-            return "Returning";
-        case RecycleVehicle::VehicleState::None:
-            break;
-    }
-    return "None";
-}
-
 RecycleVehicle::RecycleVehicle(tf::GameObject* item, int vehicleId, const TransportLinks& l)
     : links(l), itemGO(item), id(vehicleId) {
     if (item == nullptr) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "game/core/EnumTraits.h"
 #include "game/world/transport/IMovable.h"
 
 namespace tf {
@@ -87,6 +89,16 @@ class RecycleVehicle : public IMovable {
     float punchElapsed = -1.0f;
 };
 
-const char* RecycleVehicleStateName(RecycleVehicle::VehicleState state);
+template <>
+struct EnumTraits<RecycleVehicle::VehicleState> {
+    static constexpr std::string_view typeName = "VehicleState";
+    static constexpr std::array<EnumEntry<RecycleVehicle::VehicleState>, 5> values{{
+        {RecycleVehicle::VehicleState::None, "None"},
+        {RecycleVehicle::VehicleState::Idle, "Idle"},
+        {RecycleVehicle::VehicleState::Moving, "Moving"},
+        {RecycleVehicle::VehicleState::Loading, "Loading"},
+        {RecycleVehicle::VehicleState::Returning, "Returning"},
+    }};
+};
 
 }  // namespace game

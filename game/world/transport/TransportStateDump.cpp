@@ -76,7 +76,7 @@ void WriteTransport(nlohmann::json& document) {
         nlohmann::json backs = nlohmann::json::array();
         for (const auto& back : vehicles->RecycleVehicles()) {
             backs.push_back({{"id", back->Id()},
-                             {"state", RecycleVehicleStateName(back->State())},
+                             {"state", EnumName(back->State())},
                              {"distance", back->CurrentProgress()},
                              {"boxes", back->BoxCount()}});
         }

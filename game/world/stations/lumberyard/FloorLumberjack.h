@@ -2,11 +2,13 @@
 
 #include <glm/vec3.hpp>
 
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
+#include "game/core/EnumTraits.h"
 #include "game/data/RefEnums.h"
 
 namespace tf {
@@ -102,6 +104,19 @@ class FloorLumberjack {
     std::vector<tf::Handle<tf::GameObject>> objBackTree;
     std::vector<tf::Tween> backTweens_;
     tf::Tween turn_;
+};
+
+template <>
+struct EnumTraits<FloorLumberjack::LumberjackState> {
+    static constexpr std::string_view typeName = "LumberjackState";
+    static constexpr std::array<EnumEntry<FloorLumberjack::LumberjackState>, 6> values{{
+        {FloorLumberjack::LumberjackState::None, "None"},
+        {FloorLumberjack::LumberjackState::Idel, "Idel"},
+        {FloorLumberjack::LumberjackState::Move, "Move"},
+        {FloorLumberjack::LumberjackState::Chop, "Chop"},
+        {FloorLumberjack::LumberjackState::MoveWood, "MoveWood"},
+        {FloorLumberjack::LumberjackState::GetWood, "GetWood"},
+    }};
 };
 
 }  // namespace game
