@@ -65,18 +65,47 @@ def world_canvas(name, size, position, children, yaw=0.0, active=None):
 
 # --- shared parts -------------------------------------------------------------------------
 
-def plot(name="Plot", w=19.0, d=19.0):
-    parts = [box("Dirt", [0, 0.04, 0], [w, 0.08, d], "#B89366", castShadow=False)]
-    for i, (x, z) in enumerate([(-w / 2, -d / 2), (w / 2, -d / 2), (-w / 2, d / 2), (w / 2, d / 2)]):
+def plot(name="Plot", w=19.0, d=19.0, style="ground"):
+    """The spot a station will stand on: staked-out dirt on land, a ring of buoys on the
+    water (cranes), a striped pad on the workshop floor (machines)."""
+    corners = [(-w / 2, -d / 2), (w / 2, -d / 2), (-w / 2, d / 2), (w / 2, d / 2)]
+    edges = [(0, -d / 2, w, 0.12), (0, d / 2, w, 0.12), (-w / 2, 0, 0.12, d), (w / 2, 0, 0.12, d)]
+    parts = []
+    if style == "water":
+        for i in range(16):
+            t = i / 16.0
+            side, f = divmod(i, 4)
+            x, z = [(-w / 2 + w * f / 4, -d / 2), (w / 2, -d / 2 + d * f / 4),
+                    (w / 2 - w * f / 4, d / 2), (-w / 2, d / 2 - d * f / 4)][side]
+            parts.append(sphere(f"Buoy{i}", [x, 0.55, z], [0.9, 0.9, 0.9],
+                                "#FF7A1A" if i % 2 == 0 else "#F4F1E8", 8, castShadow=False))
+        for i, (x, z, sx, sz) in enumerate(edges):
+            parts.append(box(f"Rope{i}", [x, 0.5, z], [sx, 0.1, sz], "#F4F1E8", lit=False,
+                             castShadow=False))
+        return obj(name, children=parts)
+    if style == "floor":
+        parts.append(box("Pad", [0, 0.05, 0], [w, 0.1, d], "#9AA0A6", castShadow=False))
+        for i, (x, z, sx, sz) in enumerate(edges):
+            parts.append(box(f"Stripe{i}", [x, 0.12, z], [sx + 0.5, 0.06, sz + 0.5], "#FFD23F",
+                             lit=False, castShadow=False))
+        for i, (x, z) in enumerate(corners):
+            parts.append(cone(f"Cone{i}", [x, 0.6, z], [0.9, 1.2, 0.9], "#FF7A1A", 8))
+        return obj(name, children=parts)
+    parts.append(box("Dirt", [0, 0.04, 0], [w, 0.08, d], "#B89366", castShadow=False))
+    for i, (x, z) in enumerate(corners):
         parts.append(cyl(f"Stake{i}", [x, 0.8, z], [0.35, 1.6, 0.35], "#8B5A33", 6))
         parts.append(box(f"Flag{i}", [x + 0.45, 1.4, z], [0.8, 0.5, 0.06], "#FF9600", lit=False))
-    for i, (x, z, sx, sz) in enumerate([(0, -d / 2, w, 0.12), (0, d / 2, w, 0.12),
-                                        (-w / 2, 0, 0.12, d), (w / 2, 0, 0.12, d)]):
+    for i, (x, z, sx, sz) in enumerate(edges):
         parts.append(box(f"Rope{i}", [x, 1.0, z], [sx, 0.08, sz], "#F4F1E8", lit=False, castShadow=False))
     return obj(name, children=parts)
 
 
-def not_unlock():
+# The spot's look by station kind (the shared parts come in one variant per look).
+PLOT_STYLE = {"Lumberyards": "ground", "Gantrycrane": "water", "Fabricationmachine": "floor"}
+PLOT_SUFFIX = {"ground": "", "water": "_Water", "floor": "_Floor"}
+
+
+def not_unlock(style="ground"):
     """The unlock offer: the price button ("UnlockUI/Canvas/btnUpgrade", its "Text"), a tip
     canvas above it and the tutorial's pointing hand."""
     button = ui("btnUpgrade", (300, 110), (0, 0), [
@@ -91,16 +120,16 @@ def not_unlock():
         ui("Label", (240, 70), (0, 6), [text("New Station", 40, "#5A3A1A")])])
     hand = world_canvas("UI_Hand", (110, 110), [5.0, 4.5, -2.0], [
         ui("Img", (110, 110), (0, 0), [image("UI_Hand")])], active=False)
-    return obj("NotUnlock", children=[plot(), tip, unlock_ui, hand])
+    return obj("NotUnlock", children=[plot(style=style), tip, unlock_ui, hand])
 
 
-def pr_lock():
+def pr_lock(style="ground"):
     """The lock sign: a post with a board and a padlock; tapping it says why it is locked."""
     badge = world_canvas("Badge", (200, 200), [0, 8.0, -1.0], [
         ui("Ring", (200, 200), (0, 0), [image("white_round", "#8B5A33")]),
         ui("Disc", (176, 176), (0, 0), [image("white_round", "#FFE9B8")]),
         ui("Lock", (120, 120), (0, 4), [image("icon_lock")])])
-    parts = [plot("Plot"),
+    parts = [plot("Plot", style=style),
              cyl("Post", [0, 2.6, -1.0], [0.7, 5.2, 0.7], "#8B5A33", 6), badge]
     return obj("PR_Lock", components=[{"type": "SceneClickProxy"},
                                       collider([0, 3.0, -1.0], [14, 6, 14])], children=parts)
@@ -116,8 +145,11 @@ def floor_ui():
 
 
 def shared_parts():
-    return {"Floor/Shared/NotUnlock": not_unlock(), "Floor/Shared/PR_Lock": pr_lock(),
-            "Floor/Shared/FX": fx(), "Floor/Shared/FloorUI": floor_ui()}
+    parts = {"Floor/Shared/FX": fx(), "Floor/Shared/FloorUI": floor_ui()}
+    for style, suffix in PLOT_SUFFIX.items():
+        parts[f"Floor/Shared/NotUnlock{suffix}"] = not_unlock(style)
+        parts[f"Floor/Shared/PR_Lock{suffix}"] = pr_lock(style)
+    return parts
 
 
 # --- fallback level models ----------------------------------------------------------------
@@ -230,10 +262,11 @@ def station(kind, child, loop, stage, levels=None, extra_items=()):
     model = obj("Level", components=[{"type": "SceneClickProxy"}, model_collider(kind, child, stage)],
                 children=levels)
     offer_z = 0.0
+    suffix = PLOT_SUFFIX[PLOT_STYLE[kind]]
     item = obj("Item", children=[
         model,
-        obj("NotUnlock", [0, 0, offer_z], prefab=SHARED + "NotUnlock"),
-        obj("PR_Lock", prefab=SHARED + "PR_Lock", active=False),
+        obj("NotUnlock", [0, 0, offer_z], prefab=SHARED + "NotUnlock" + suffix),
+        obj("PR_Lock", prefab=SHARED + "PR_Lock" + suffix, active=False),
         obj("FloorUI", prefab=SHARED + "FloorUI"),
         obj("FX", prefab=SHARED + "FX")] + list(extra_items))
     return {"name": f"{child}_{loop}", "children": [item, obj("LookAt", [0, 0, 0])]}

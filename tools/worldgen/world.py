@@ -266,6 +266,9 @@ def _clear(stage, r, a):
         return False
     if abs(r - L.OFFICE[0] - 2) < 12 and abs(a - L.OFFICE[1] - 30) < 9:  # the ad garage
         return False
+    for c in stage.cranes.values():  # the crane spans its lane and its pile on the bank
+        if c["lane_r"] - 6 < r < c["pile_r"] + 8 and abs(a - c["a"]) < 13:
+            return False
     for p in stage.road_curve[::3]:
         if abs(stage.right_of(p) - r) < 8 and abs(stage.away_of(p) - a) < 8:
             return False
