@@ -2,16 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 #include <exception>
 
 #include "app/AppOptions.h"
 #include "engine/core/FrameRate.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "game/boot/BootOrder.h"
+#include "game/boot/Launch.h"
 #include "game/core/LaunchOptions.h"
 #include "game/core/LocalSave.h"
 
 namespace {
+
+// The first world's views finish loading over the frames after the boot.
+constexpr int kSettleFrames = 120;
 
 game::LaunchOptions ToLaunch(const AppOptions& options) {
     game::LaunchOptions launch;
@@ -31,6 +38,10 @@ GameRun::GameRun(const AppOptions& options)
 
 void GameRun::Step(double seconds) {
     session_.Step(seconds);
+    if (!cachesReleased_ && session_.launch() != nullptr && session_.launch()->initialised() &&
+        ++framesSinceBoot_ > kSettleFrames) {
+        ReleaseLoadCaches();
+    }
     // Read every frame (one lookup), so the settings switch takes effect the moment it is
     // stored, whoever stores it.
     tf::FrameRate::SetTarget(game::LocalSave::GetBool(kBatterySaverKey)
@@ -44,6 +55,14 @@ void GameRun::OnLifecycle(const BackendEvents::Lifecycle& event) {
     } else {
         session_.Pause(event.value);
     }
+}
+
+void GameRun::ReleaseLoadCaches() {
+    cachesReleased_ = true;
+    // Prefabs, atlases and animator controllers keep their own parsed copies; the JSON
+    // documents behind them are several times the size of the files (about 11 MB).
+    tf::Resources::ClearCache();
+    malloc_trim(0);
 }
 
 bool GameRun::Dump(const std::filesystem::path& file) {

@@ -23,6 +23,12 @@ class GameRun : public AppRun {
     static bool Dump(const std::filesystem::path& file);
 
   private:
+    // Once the game has booted and its first world has settled: the parsed content files that
+    // every loader already copied into its own form are let go, and the heap is trimmed.
+    void ReleaseLoadCaches();
+
     game::GameSession session_;
+    int framesSinceBoot_ = 0;
+    bool cachesReleased_ = false;
     std::filesystem::path dumpState_;
 };

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "GameHarness.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "game/boot/GameStateMgr.h"
 #include "game/core/LocalSave.h"
@@ -22,6 +23,20 @@ TEST(Boot, TheGameBootsToMainAndLogsItsStartLines) {
     EXPECT_EQ(game.log().Count("RefDataMgr Init Start!!!"), 1);
     EXPECT_EQ(game.log().Count("RefDataMgr Init End!!!"), 1);
     game.StepSeconds(2.0);
+    EXPECT_EQ(game.UnexpectedErrors(), 0);
+}
+
+// The app lets the parsed content files go once the game runs (every loader keeps its own
+// copy): nothing may still point into them, and later loads read the files again.
+TEST(Boot, TheContentCacheCanBeLetGoOnceTheGameRuns) {
+    tf::test::GameHarness game;
+    ASSERT_TRUE(game.BootToMain());
+    game.StepSeconds(2.0);
+    tf::Resources::ClearCache();
+    game.Tap(270, 480);
+    game.StepSeconds(5.0);
+    game::Send::SendMsg(game::SendType::SaveGame);
+    game.StepSeconds(1.0);
     EXPECT_EQ(game.UnexpectedErrors(), 0);
 }
 
