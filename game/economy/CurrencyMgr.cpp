@@ -8,8 +8,6 @@
 #include "game/core/LocalSave.h"
 #include "game/core/Send.h"
 #include "game/data/RefEnums.h"
-#include "game/economy/FloorInfo.h"
-#include "game/economy/FloorMgr.h"
 
 namespace game {
 
@@ -31,7 +29,6 @@ bool Refuse(std::string_view what, double value) {
     return true;
 }
 
-// The next station to unlock in the current world, if any.
 }  // namespace
 
 void CurrencyMgr::Init() {
