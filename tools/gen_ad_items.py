@@ -71,6 +71,21 @@ def suction(kind):
                children=base + [folded, out, detector, tip("icon_suction", 10.5)])
 
 
+def fly_wood_box():
+    """A wooden crate of logs with a parachute-orange lid, floating on a ring."""
+    crate = obj("SM_BOX_02", children=[
+        box("Crate", [0, 1.4, 0], [4.0, 2.8, 4.0], "#A0522D"),
+        box("BandA", [0, 1.4, -2.02], [4.1, 0.5, 0.05], "#6B3A1E"),
+        box("BandB", [-2.02, 1.4, 0], [0.05, 0.5, 4.1], "#6B3A1E"),
+        box("Lid", [0, 2.95, 0], [4.2, 0.3, 4.2], "#FF9F1C"),
+        cyl("LogA", [-0.8, 3.4, 0], [0.8, 3.6, 0.8], "#8B5A2B", 8, rotation=[90, 0, 0]),
+        cyl("LogB", [0.8, 3.4, 0], [0.8, 3.6, 0.8], "#8B5A2B", 8, rotation=[90, 0, 0]),
+        cyl("Ring", [0, 0.2, 0], [6.0, 0.4, 6.0], "#E4572E", 16)])
+    return obj("FlyWoodBox", components=[{"type": "SceneClickProxy"}, collider([0, 2, 0], [7, 5, 7]),
+                                         {"type": "FlyWoodBoxView"}],
+               children=[crate, tip("gift", 9.5)])
+
+
 def ad_wood_item():
     """A log riding down the pipe."""
     return obj("AdWoodItem", children=[
@@ -80,7 +95,8 @@ def ad_wood_item():
 
 
 FILES = {"SceneItemAd/AdCarSpeed": car_speed, "SceneItemAd/WoodNewLine_Type1": lambda: suction(1),
-         "SceneItemAd/WoodNewLine_Type2": lambda: suction(2), "SceneItem/AdWoodItem": ad_wood_item}
+         "SceneItemAd/WoodNewLine_Type2": lambda: suction(2), "SceneItem/AdWoodItem": ad_wood_item,
+         "SceneItemAd/FlyWoodBox": fly_wood_box}
 
 
 def main(argv):

@@ -224,13 +224,13 @@ void MainWindow::Apply() {
     const MainHudShown& s = model.Shown();
     Show(btnCollect, s.collectButton);
     Show(objClick, s.collectHand);
-    UIUtil::SetText(txtCollect, s.collectText);
+    ui_controls::SetText(txtCollect, s.collectText);
     Show(objResetWorld, s.resetBadge);
-    UIUtil::SetText(txtResetWorldCount, s.resetLevelText);
+    ui_controls::SetText(txtResetWorldCount, s.resetLevelText);
     Show(Parent(txtTask), s.taskBadge);
-    UIUtil::SetText(txtTask, s.taskCountText);
+    ui_controls::SetText(txtTask, s.taskCountText);
     Show(Parent(txtAchievement), s.achievementBadge);
-    UIUtil::SetText(txtAchievement, s.achievementCountText);
+    ui_controls::SetText(txtAchievement, s.achievementCountText);
     Show(Parent(txtUpgrade), false);
     Show(btnShop, s.shopButton);
     Show(btnTask, s.taskButton);
@@ -243,13 +243,13 @@ void MainWindow::Apply() {
     Show(btnNext, s.nextWorld);
     Show(btnNewLine, s.newLine);
     if (s.newLine) {
-        UIUtil::SetText(txtNewLine, s.newLineText);
+        ui_controls::SetText(txtNewLine, s.newLineText);
     }
 }
 
 void MainWindow::OnBattleGoldChange(MsgArgs) {
     model.RefreshCollect();
-    UIUtil::SetText(txtCollect, model.Shown().collectText);
+    ui_controls::SetText(txtCollect, model.Shown().collectText);
 }
 
 void MainWindow::OnRefresh(MsgArgs) {

@@ -61,9 +61,13 @@ void TimePanelProxy::Step(float deltaTime) {
 }
 
 void TimePanelProxy::TimeProgressView::Refresh() const {
+    if (go == nullptr || !go->activeSelf()) {
+        return;
+    }
     const auto& worlds = WorldMgr::Instance();
     const int seconds = autoCollect ? worlds.GetCollectTime() : worlds.GetBoostTime();
-    UIUtil::SetText(txtTime, ToolMgr::Instance().GetTimeDesc(static_cast<float>(seconds), true));
+    ui_controls::SetText(txtTime,
+                         ToolMgr::Instance().GetTimeDesc(static_cast<float>(seconds), true));
 }
 
 void TimePanelProxy::OnAutoCollectOpen(MsgArgs args) {
@@ -75,10 +79,10 @@ void TimePanelProxy::OnSpeedBoostOpen(MsgArgs args) {
 }
 
 void TimePanelProxy::ShowView(TimeProgressView& view, bool show) {
+    ui_controls::Show(view.go, show);
     if (show) {
         view.Refresh();
     }
-    ui_controls::Show(view.go, show);
     int count = 0;
     for (const TimeProgressView* v : {&autoCollectView, &boostView}) {
         count += v->go != nullptr && v->go->activeSelf() ? 1 : 0;

@@ -112,8 +112,8 @@ void TopDataWindow::OpenShop() {
 
 void TopDataWindow::Apply() {
     const TopBarShown& s = model.Shown();
-    UIUtil::SetText(txtGold, s.goldText);
-    UIUtil::SetText(txtDiamon, s.diamondText);
+    ui_controls::SetText(txtGold, s.goldText);
+    ui_controls::SetText(txtDiamon, s.diamondText);
     ui_controls::Show(btnGold, s.addButtons);
     ui_controls::Show(btnDiamon, s.addButtons);
     ui_controls::Show(objCloseShop, s.closeShop);
@@ -122,12 +122,12 @@ void TopDataWindow::Apply() {
 
 void TopDataWindow::OnGoldChange(MsgArgs) {
     model.RefreshGold();
-    UIUtil::SetText(txtGold, model.Shown().goldText);
+    ui_controls::SetText(txtGold, model.Shown().goldText);
 }
 
 void TopDataWindow::OnDiamondChange(MsgArgs) {
     model.RefreshDiamon();
-    UIUtil::SetText(txtDiamon, model.Shown().diamondText);
+    ui_controls::SetText(txtDiamon, model.Shown().diamondText);
 }
 
 void TopDataWindow::OnShowTopClose(MsgArgs) {

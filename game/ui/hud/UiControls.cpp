@@ -2,7 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Text.h"
+#include "game/ui/framework/LangProxy.h"
 #include "game/ui/framework/SoundMgr.h"
+#include "game/ui/framework/UIUtil.h"
 
 namespace game::ui_controls {
 
@@ -38,6 +41,17 @@ void PlaySound(SoundType sound) {
     if (SoundMgr* player = SoundMgr::Instance()) {
         player->PlaySound(sound);
     }
+}
+
+void SetText(tf::Text* text, std::string_view value) {
+    if (text == nullptr) {
+        return;
+    }
+    const auto* proxy = text->gameObject().GetComponent<LangProxy>();
+    if (proxy != nullptr && proxy->isDynamic && !proxy->hasFormat && proxy->langKey == value) {
+        return;
+    }
+    UIUtil::SetText(text, value);
 }
 
 }  // namespace game::ui_controls

@@ -7,6 +7,7 @@
 namespace tf {
 class Component;
 class GameObject;
+class Text;
 class Transform;
 }  // namespace tf
 
@@ -23,6 +24,9 @@ bool IsShown(const tf::Component* control);
 // exactly 1 at the end.
 void PlayPress(tf::Transform& transform);
 void PlaySound(SoundType sound);
+// Shows `value` (a language key or a number) on `text` unless it already shows it: amounts are
+// refreshed on every station action, and most refreshes change nothing.
+void SetText(tf::Text* text, std::string_view value);
 
 }  // namespace ui_controls
 

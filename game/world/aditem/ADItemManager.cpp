@@ -5,6 +5,7 @@
 #include "game/core/ObjectPool.h"
 #include "game/economy/WorldMgr.h"
 #include "game/world/aditem/CarSpeedUpView.h"
+#include "game/world/aditem/FlyWoodBoxView.h"
 #include "game/world/aditem/WoodNewLineView.h"
 
 namespace game {
@@ -47,6 +48,28 @@ void ADItemManager::CreactCarSpeedUp() {
 
 CarSpeedUpView* ADItemManager::CarSpeed() const {
     return static_cast<CarSpeedUpView*>(carSpeedUpView.get());
+}
+
+FlyWoodBoxView* ADItemManager::FlyWoodBox() const {
+    return static_cast<FlyWoodBoxView*>(flyWoodBoxView.get());
+}
+
+void ADItemManager::CreactFlyWoodBox() {
+    if (FlyWoodBox() != nullptr) {
+        return;
+    }
+    FlyWoodBoxView* view = Place<FlyWoodBoxView>(CartFlyWoodBoxRoot.get(), "FlyWoodBox");
+    if (view != nullptr) {
+        view->MoveAniamtor();
+    }
+    flyWoodBoxView = view;
+}
+
+void ADItemManager::CloseFlyWoodBox() {
+    if (FlyWoodBoxView* view = FlyWoodBox()) {
+        view->Close();
+    }
+    flyWoodBoxView = nullptr;
 }
 
 WoodNewLineView* ADItemManager::WoodNewLine() const {

@@ -10,6 +10,7 @@ class GameObject;
 namespace game {
 
 class CarSpeedUpView;
+class FlyWoodBoxView;
 class WoodNewLineView;
 
 // The scene ad items of one world under "AdItemRoot": places the car-speed and new-wood-line
@@ -22,11 +23,12 @@ class ADItemManager {
     void CloseCarSpeed();
     void CreactWoodNewLine();
     void CloseWoodNewLine();
-    // The fly wood box has no timer in the game; placing one is not offered here.
-    void CreactFlyWoodBox() {}
-    void CloseFlyWoodBox() {}
+    // Nothing in the game asks for the fly wood box yet (it has no timer); it works when asked.
+    void CreactFlyWoodBox();
+    void CloseFlyWoodBox();
 
     CarSpeedUpView* CarSpeed() const;
+    FlyWoodBoxView* FlyWoodBox() const;
     WoodNewLineView* WoodNewLine() const;
 
   private:
@@ -40,6 +42,7 @@ class ADItemManager {
     // The live items (their objects are pooled; the handles notice a recycled object).
     tf::Handle<tf::Component> carSpeedUpView;
     tf::Handle<tf::Component> woodNewLineView;
+    tf::Handle<tf::Component> flyWoodBoxView;
 };
 
 }  // namespace game

@@ -55,7 +55,7 @@ void FloorAdUI::Apply() {
         btnAD->interactable = s.adInteractable;
     }
     if (s.adTime) {
-        UIUtil::SetText(txtADTime, s.adTimeText);
+        ui_controls::SetText(txtADTime, s.adTimeText);
     }
 }
 

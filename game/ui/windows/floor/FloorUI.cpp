@@ -295,14 +295,14 @@ void FloorUI::Apply() {
     if (!s.open) {
         return;
     }
-    UIUtil::SetText(components.txtLevel, s.levelText);
+    ui_controls::SetText(components.txtLevel, s.levelText);
     Show(components.imgStage, s.medal);
     if (s.medal) {
         Util::SetSprite(components.imgStage, s.medalSprite, "UI");
     }
-    UIUtil::SetText(components.txtTitle, s.title);
+    ui_controls::SetText(components.txtTitle, s.title);
     if (s.levelDaseKey == FloorUIModel::MAX_TEXT) {
-        UIUtil::SetText(components.txtLevelDase, s.levelDaseKey);
+        ui_controls::SetText(components.txtLevelDase, s.levelDaseKey);
     } else {
         SetFormatted(components.txtLevelDase, s.levelDaseKey, s.levelDaseArg);
     }
@@ -313,15 +313,15 @@ void FloorUI::Apply() {
     if (components.imgProgress != nullptr) {
         components.imgProgress->SetFillAmount(s.progress);
     }
-    UIUtil::SetText(components.txtMoney, s.moneyText);
+    ui_controls::SetText(components.txtMoney, s.moneyText);
     for (std::size_t i = 0; i < components.starList.size(); ++i) {
         Show(components.starList[i], static_cast<int>(i) < s.stars);
     }
     Show(components.btnUpgrade, s.upgradeButton);
-    UIUtil::SetText(components.txtUpgrade, s.upgradeText);
+    ui_controls::SetText(components.txtUpgrade, s.upgradeText);
     Show(components.btnStage, s.stageButton);
     Show(components.objMax, s.grayButton);
-    UIUtil::SetText(components.txtMax, s.grayText);
+    ui_controls::SetText(components.txtMax, s.grayText);
     Show(components.objMaxIcon, s.grayIcon);
 }
 

@@ -70,9 +70,9 @@ void AdCarUIItem::Apply() {
     Show(adObject, s.adButton);
     Show(freeObject, s.freeButton);
     Show(unactiveObject, s.unactive);
-    UIUtil::SetText(txtLoadCount, s.loadText);
+    ui_controls::SetText(txtLoadCount, s.loadText);
     if (s.time) {
-        UIUtil::SetText(timeText, s.timeText);
+        ui_controls::SetText(timeText, s.timeText);
     }
 }
 

@@ -64,7 +64,7 @@ class TimedOfferWindow : public BaseWindowWrapper<T> {
         ui_controls::Show(objAD, shown.adButton);
         ui_controls::Show(objTime, shown.time);
         if (shown.time) {
-            UIUtil::SetText(txtTime, shown.timeText);
+            ui_controls::SetText(txtTime, shown.timeText);
         }
     }
     void OnClickAd() {

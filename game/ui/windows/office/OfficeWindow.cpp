@@ -43,7 +43,7 @@ void OfficeWindow::Row::Apply(const OfficeRowShown& shown) const {
         return;  // no world yet
     }
     Util::SetSprite(imgIcon, shown.icon, "UI");
-    UIUtil::SetText(txtMoney, shown.priceText);
+    ui_controls::SetText(txtMoney, shown.priceText);
     if (txtDesc != nullptr) {
         // The vehicle's name, then what the purchase adds, each in the player's language.
         txtDesc->SetText(RefLanguage::GetValue(shown.nameKey) + " " +
