@@ -316,7 +316,9 @@ def pr_build(kind):
             ui("Image", (268, 30), (0, 0), [image("progress_fill_green", fillAmount=1.0, imageType=2,
                                                   fillMethod=0)])])])
     canvas = world_canvas("CanvasProgress", (340, 170), [0, 11.0, 0], [progress], yaw=YAW)
-    return {"name": f"PR_build_{kind}", "children": [obj("Site", rotation=face(), children=site), canvas]}
+    # The sign's tap detector (added by its view) needs something to hit.
+    return {"name": f"PR_build_{kind}", "components": [collider([0, 5, 0], [17, 10, 17])],
+            "children": [obj("Site", rotation=face(), children=site), canvas]}
 
 
 # --- station spots --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/FakeClock.h"
 #include "game/core/Send.h"
@@ -153,6 +154,17 @@ TEST_F(StationViewTest, AStationSavedUnderConstructionShowsItsSignAgainWithoutRe
     EXPECT_EQ(Info(4)->State(), game::FloorState::Build);
     EXPECT_NEAR(Info(4)->RemainTime(), total - 4.0f, 1.0f);  // the countdown went on
     EXPECT_NEAR(sign->ProgressImage()->fillAmount(), (total - 4.0f) / total, 0.15f);
+
+    // A tap on the sign, where the camera sees it, opens the build window for that station.
+    game::FloorInfo* opened = nullptr;
+    game::WorldLinks::Instance().openBuildWindow = [&opened](game::FloorInfo* f) { opened = f; };
+    const tf::Camera* camera = game::CameraManager::Instance().MainCamera();
+    game_->StepSeconds(1.0);
+    const glm::vec3 at = camera->WorldToScreenPoint(sign->Item()->transform().position() +
+                                                    glm::vec3(0.0f, 3.0f, 0.0f));
+    ASSERT_GT(at.z, 0.0f);
+    game_->Tap(at.x, at.y);
+    EXPECT_EQ(opened, Info(4));
 }
 
 int g_drags = 0;
