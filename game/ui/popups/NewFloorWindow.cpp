@@ -7,8 +7,8 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Button.h"
-#include "game/core/LocalAssetMgr.h"
 #include "game/core/EnumTraits.h"
+#include "game/core/LocalAssetMgr.h"
 #include "game/economy/FloorInfo.h"
 #include "game/economy/MyAdManager.h"
 #include "game/economy/TutorialMgr.h"
@@ -33,11 +33,15 @@ std::string NewFloorWindow::ModelName(const FloorInfo& floor, int loopWorldId) {
 
 void NewFloorWindow::QueueOpen(FloorInfo* info) {
     ActionSchedule::Instance().AddAction(ActionKey::OpenNewFloorWindow, kNewFloorPriority, [info] {
+        NewFloorWindow* window = Instance();  // a missing layout is logged here
+        if (window == nullptr) {
+            // No window to close later: let the pop-ups queued behind this one run.
+            ActionSchedule::Instance().CompleteCurAction(ActionKey::OpenNewFloorWindow);
+            return;
+        }
         // Opened first: opening hides the models shown before, then this station's is shown.
         WindowMgr::Instance().OpenWindow<NewFloorWindow>();
-        if (NewFloorWindow* window = Instance()) {
-            window->SetData(info);
-        }
+        window->SetData(info);
     });
 }
 

@@ -27,8 +27,13 @@ void BuildWindow::OpenWindow(FloorInfo* floor) {
         WindowMgr::Instance().OpenWindow<BuildWindow>();  // logs the missing window
         return;
     }
-    if (floor == nullptr || floor->State() != FloorState::Build) {
+    if (floor == nullptr) {
         tf::LogError("FloorInfo is null!");
+        return;
+    }
+    if (floor->State() != FloorState::Build) {
+        tf::LogWarning(
+            fmt::format("Station {} is not being built; no build window", floor->Index()));
         return;
     }
     window->build = floor;

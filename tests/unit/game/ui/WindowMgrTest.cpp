@@ -18,6 +18,8 @@
 #include "game/ui/framework/UIRootTwoD.h"
 #include "game/ui/framework/WindowInfo.h"
 #include "game/ui/framework/WindowMgr.h"
+#include "game/ui/popups/ActionSchedule.h"
+#include "game/ui/popups/NewFloorWindow.h"
 
 namespace game {
 
@@ -260,6 +262,16 @@ TEST_F(WindowMgrTest, AMissingLayoutIsLoggedAndOpeningAndClosingDoNothing) {
     EXPECT_EQ(log.Count("open window fail window is null ProbeWindow"), 2);
     EXPECT_TRUE(mgr().openList.empty());
     EXPECT_EQ(ProbeWindow::Instance(), nullptr);
+}
+
+TEST_F(WindowMgrTest, ANewStationWindowThatCannotOpenDoesNotHoldUpTheQueuedPopUps) {
+    tf::LogCapture log;
+    bool offlineShown = false;
+    NewFloorWindow::QueueOpen(nullptr);
+    ActionSchedule::Instance().AddAction(ActionKey::OpenOfflineWindow, 5,
+                                         [&offlineShown] { offlineShown = true; });
+    EXPECT_EQ(log.Count("无法获得窗口NewFloorWindow资源！"), 1);
+    EXPECT_TRUE(offlineShown);
 }
 
 TEST_F(WindowMgrTest, ALayoutWithoutItsWindowComponentIsRefused) {
