@@ -24,6 +24,9 @@
 #include "game/world/production/LineProducts.h"
 #include "game/world/production/LineProductsManager.h"
 #include "game/world/stackyard/StackWoodView.h"
+#include "game/world/stations/FloorViewMgr.h"
+#include "game/world/stations/crane/FloorGantrycraneView.h"
+#include "game/world/stations/crane/FloorWoodStack.h"
 #include "game/world/transport/VehicleManager.h"
 #include "game/world/view/WorldView.h"
 #include "game/world/view/WorldViewMgr.h"
@@ -57,7 +60,20 @@ void WriteFullWorld(const std::filesystem::path& dir, int world) {
                                                         {"strings", strings}};
 }
 
+// Without the physics step the river's logs stand still, so the cranes' piles are kept stocked
+// by hand: the vehicles always have wood to carry.
+void StockPiles() {
+    for (int i = 0; i < 3; ++i) {
+        game::FloorGantrycraneView* crane = game::FloorViewMgr::Instance().GetIdGantrycraneFloor(i);
+        game::FloorWoodStack* pile = crane != nullptr ? crane->WoodStack() : nullptr;
+        if (pile != nullptr && pile->WoodCount() < 20) {
+            pile->AddWood(1);
+        }
+    }
+}
+
 void RunGameTicks() {
+    StockPiles();
     game::boot::TickContext context;
     for (const auto& step : game::boot::MainFrameTicks()) {
         step.run(context);
@@ -69,7 +85,7 @@ void RunGameTicks() {
 
 // The game logic of one frame of a busy world (every tick of the main loop and the fixed-step
 // tick, without the physics step, tweens or animators), then the whole frame for comparison.
-void BM_FullWorldFrame(benchmark::State& state) {
+void BM_TransportWorldLogic(benchmark::State& state) {
     tf::SetLogConsoleEnabled(false);
     const int world = static_cast<int>(state.range(0));
     const auto dir = std::filesystem::temp_directory_path() /
@@ -112,8 +128,10 @@ void BM_FullWorldFrame(benchmark::State& state) {
                 }
                 return static_cast<double>(tf::bench::AllocationCount() - a) / 600.0;
             };
-            state.counters["allocs_vehicles"] =
-                count([&] { view->Vehicles()->UpdateVehicles(1.0f); });
+            state.counters["allocs_vehicles"] = count([&] {
+                StockPiles();
+                view->Vehicles()->UpdateVehicles(1.0f);
+            });
             // The yard feeds the belt: the two run together, as in the world's tick.
             state.counters["allocs_yard_belt"] = count([&] {
                 view->GetStackWoodView()->Update();
@@ -141,6 +159,9 @@ void BM_FullWorldFrame(benchmark::State& state) {
         }
         state.counters["products"] = riding;
         state.counters["finished"] = view->Products()->FinishedProducts();
+        state.counters["logs_loaded"] = view->Vehicles()->LoadedFromStation(0) +
+                                        view->Vehicles()->LoadedFromStation(1) +
+                                        view->Vehicles()->LoadedFromStation(2);
     }
     game::ResetAllSingletons();
     game::RefDataMgr::ClearAll();
@@ -153,4 +174,4 @@ void BM_FullWorldFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FullWorldFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TransportWorldLogic)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);

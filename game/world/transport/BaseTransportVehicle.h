@@ -69,6 +69,7 @@ class BaseTransportVehicle : public IMovable {
     VehicleState State() const { return state; }
     int WoodCount() const { return woodCount; }
     float CurrentProgress() const { return currentProgress; }
+    float RoadLength() const { return roadLength; }
     float AccelerationMultiplier() const { return accelerationMultiplier; }
     ILoadStation* CurrentStation() const { return currentStation; }
     int CurrentStationIndex() const { return currentStationIndex; }

@@ -33,6 +33,7 @@ nlohmann::json Vehicles(const VehicleManager& manager, const WorldInfo& info) {
     if (const TrainVehicle* train = manager.GetTrain()) {
         nlohmann::json t = Vehicle("train", *train, capacity);
         t["hasHead"] = train->HasHead();
+        t["roadLength"] = train->RoadLength();
         nlohmann::json cars = nlohmann::json::array();
         auto add = [&](const TrainCar* car, bool ad) {
             cars.push_back({{"index", car->CarIndex()},

@@ -43,6 +43,11 @@ class TruckVehicle : public BaseTransportVehicle {
     bool IsTurning() const { return isturn; }
     // Where the truck stands now (moves during the manoeuvre, else its road distance).
     void PlaceAt(float distance);
+    // Puts the truck at a road distance at once (tests and prepared scenes).
+    void SetProgressForTest(float distance) {
+        currentProgress = distance;
+        PlaceAt(distance);
+    }
 
   private:
     void InitializeTruck();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "game/core/BroadcastCallBack.h"
 #include "game/core/ObjectPool.h"
@@ -22,6 +24,27 @@ constexpr std::string_view kUnlockSound = "SFX_Powerup_Rich_1";
 
 tf::GameObject* BodyOf(tf::GameObject* vehicle) {
     return vehicle != nullptr ? vehicle->Find("Root/Collider") : nullptr;
+}
+
+// How far along the road a truck in front may be and still hold another up: a truck's length
+// plus the longest probe. Further on, the road may come back past the same spot (the loop
+// crosses itself at the unloading point), and a truck there is on another stretch.
+constexpr float kQueueReach = 12.0f + 10.0f + 6.0f;
+
+// Whether `other` is just ahead of `self` along the closed road (ties go to the lower id).
+bool IsAheadOnRoad(const TruckVehicle& other, const TruckVehicle& self) {
+    const float length = self.RoadLength();
+    if (length <= 0.0f) {
+        return true;
+    }
+    float ahead = std::fmod(other.CurrentProgress() - self.CurrentProgress(), length);
+    if (ahead < 0.0f) {
+        ahead += length;
+    }
+    if (ahead == 0.0f) {
+        return other.Id() < self.Id();
+    }
+    return ahead <= kQueueReach;
 }
 
 }  // namespace
@@ -484,9 +507,21 @@ void VehicleManager::OnTruckObstacleAhead(MsgArgs args) {
 
 tf::GameObject* VehicleManager::ProbeTrucks(const tf::GameObject* self, const glm::vec3& origin,
                                             const glm::vec3& direction, float length) const {
+    const TruckVehicle* me = nullptr;
+    for (const TruckVehicle* truck : truckVehicles) {
+        if (truck->ItemGO() == self) {
+            me = truck;
+        }
+    }
     for (TruckVehicle* truck : truckVehicles) {
         tf::GameObject* go = truck->ItemGO();
         if (go == self || !truck->IsActive() || go == nullptr) {
+            continue;
+        }
+        // Only a truck just ahead on the road holds this one up. Two trucks that end up nose
+        // to nose (an overtake that lands beside a truck that has just driven on, or two
+        // stretches of road that meet) would otherwise each wait for the other for ever.
+        if (me != nullptr && !IsAheadOnRoad(*truck, *me)) {
             continue;
         }
         tf::GameObject* body = BodyOf(go);

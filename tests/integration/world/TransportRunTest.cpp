@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,13 +56,21 @@ game::WorldView& View() {
     return *game::WorldViewMgr::Instance().GetCurBattleView();
 }
 
-// The world's body boxes never overlap: no vehicle drives through another.
+// No truck drives through the one in front of it: trucks on the same stretch of road (within
+// 30 road units of each other) keep their bodies apart. Where the loop crosses itself at the
+// unloading point, trucks from the two stretches cross like traffic at a junction.
 float ClosestTrucks(const game::VehicleManager& vehicles) {
     float closest = 1e9f;
     const auto& trucks = vehicles.Trucks();
     for (std::size_t a = 0; a < trucks.size(); ++a) {
         for (std::size_t b = a + 1; b < trucks.size(); ++b) {
             if (!trucks[a]->IsActive() || !trucks[b]->IsActive()) {
+                continue;
+            }
+            const float length = trucks[a]->RoadLength();
+            float apart = std::fabs(trucks[a]->CurrentProgress() - trucks[b]->CurrentProgress());
+            apart = std::min(apart, length - apart);
+            if (apart > 30.0f || trucks[a]->IsTurning() || trucks[b]->IsTurning()) {
                 continue;
             }
             closest = std::min(closest, glm::distance(trucks[a]->ItemGO()->transform().position(),

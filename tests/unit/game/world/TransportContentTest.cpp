@@ -45,8 +45,8 @@ TEST(TransportContentTest, TemplatesLoadCleanlyWithEveryChildTheCodeLooksUp) {
         {"Prefab/StackWood/StackWood",
          {"StackRoot/Stack_0/PutPoint", "StackRoot/Stack_3/WoodRoot/Wood5", "PR_House/Trigger",
           "PR_House/Modle", "PR_House/WoodUI/Canvas/TextEfficiency", "PR_House/PR_MajicCap",
-          "Porter", "Porter/Man/Timbers/Timber17", "SawmillsPoint", "PutWoodPoint", "Magician/Man_02",
-          "Magician/Orbs_2", "Orbs", "Orbs/digFX"}},
+          "Porter", "Porter/Man/Timbers/Timber17", "SawmillsPoint", "PutWoodPoint",
+          "Magician/Man_02", "Magician/Orbs_2", "Orbs", "Orbs/digFX"}},
         {"Prefab/SceneItem/LineItem",
          {"Wood/Root", "Wood/Root/eliminate", "Furniture", "Instrument", "Ornament", "Equipment"}},
     };
@@ -79,8 +79,8 @@ TEST(TransportContentTest, TemplatesLoadCleanlyWithEveryChildTheCodeLooksUp) {
     for (const char* kind : {"Furniture", "Instrument", "Ornament", "Equipment"}) {
         EXPECT_EQ(item->Find(kind)->childCount(), 5) << kind;
     }
-    auto skin = tf::Instantiate(*tf::PrefabLibrary::Instance().Load(
-        "Prefab/SceneItem/WoodCar_Truck_Skin"));
+    auto skin =
+        tf::Instantiate(*tf::PrefabLibrary::Instance().Load("Prefab/SceneItem/WoodCar_Truck_Skin"));
     auto* proxy = skin->GetComponent<game::SkinmeshProxy>();
     ASSERT_NE(proxy, nullptr);
     EXPECT_NE(proxy->adMesh.get(), nullptr);

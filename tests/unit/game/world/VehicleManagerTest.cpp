@@ -211,6 +211,28 @@ TEST_F(VehicleManagerTest, QueuedTrucksNeverOverlap) {
     EXPECT_GT(closest, 6.0f);
 }
 
+// Two trucks whose bodies overlap (an overtake landing beside a truck that has just driven on)
+// must not wait for each other: the one ahead on the road drives on.
+TEST_F(VehicleManagerTest, OverlappingTrucksDoNotWaitForEachOther) {
+    Start(game::WorldType::Truck, 2, 1, {305, 415, 505});
+    game::TruckVehicle* front = Truck(0);
+    game::TruckVehicle* back = Truck(1);
+    // Both at nearly the same spot of an empty stretch of road.
+    front->SetData(world.get(), road);
+    back->SetData(world.get(), road);
+    const float at = 100.0f;
+    Run(kFrame, [&] {});
+    for (auto* t : {front, back}) {
+        t->PlaceAt(at);
+    }
+    back->PlaceAt(at - 2.0f);
+    front->SetProgressForTest(at);
+    back->SetProgressForTest(at - 2.0f);
+    Run(1.0f, [this] { Tick(); });
+    EXPECT_GT(front->CurrentProgress(), at + 20.0f);
+    EXPECT_GT(back->CurrentProgress(), at);  // once the front one has pulled away
+}
+
 TEST_F(VehicleManagerTest, RecycleVehicleTakesOneFlyingBoxAtATimeAndReturnsEmpty) {
     Start(game::WorldType::Truck, 1, 1, {305, 415, 505});
     const auto& backs = manager->RecycleVehicles();
