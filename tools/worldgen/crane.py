@@ -31,23 +31,23 @@ def carried_log(name, z):
 def robot(name, colour, trim, two_logs, level, active):
     """An arm of three segments under the beam, ending in a claw that holds the carried logs."""
     s = 0.9 + 0.05 * level
-    claw = [box("Palm", [0, 0, 0], [1.6 * s, 0.5, 1.6 * s], STEEL),
-            box("FingerL", [-0.7 * s, -0.6, 0], [0.3, 1.2, 1.2 * s], trim, rotation=[0, 0, -12]),
-            box("FingerR", [0.7 * s, -0.6, 0], [0.3, 1.2, 1.2 * s], trim, rotation=[0, 0, 12])]
+    claw = [box("Palm", [0, 0, 0], [2.4 * s, 0.6, 2.0 * s], STEEL),
+            box("FingerL", [-1.1 * s, -0.8, 0], [0.45, 1.6, 1.6 * s], trim, rotation=[0, 0, -12]),
+            box("FingerR", [1.1 * s, -0.8, 0], [0.45, 1.6, 1.6 * s], trim, rotation=[0, 0, 12])]
     claw.append(carried_log("Log0", 0.0 if not two_logs else -0.75))
     if two_logs:
         claw.append(carried_log("Log1", 0.75))
     hook = obj("Hook", [0, -ARM[2], 0], children=claw)
     wrist = obj("J2", [0, -ARM[1], 0], [0, 0, -30], children=[
-        cyl("Wrist", [0, -ARM[2] / 2, 0], [0.8 * s, ARM[2], 0.8 * s], colour, 8),
+        cyl("Wrist", [0, -ARM[2] / 2, 0], [1.3 * s, ARM[2], 1.3 * s], colour, 8),
         sphere("Knuckle", [0, 0, 0], [1.2 * s] * 3, trim, 8), hook])
     elbow = obj("J1", [0, -ARM[0], 0], [0, 0, 70], children=[
-        box("Forearm", [0, -ARM[1] / 2, 0], [1.0 * s, ARM[1], 1.0 * s], colour),
+        box("Forearm", [0, -ARM[1] / 2, 0], [1.6 * s, ARM[1], 1.6 * s], colour),
         box("Piston", [0.6 * s, -ARM[1] / 2, 0], [0.3, ARM[1] * 0.7, 0.3], "#C9CED4"),
         sphere("Elbow", [0, 0, 0], [1.5 * s] * 3, trim, 8), wrist])
     shoulder = obj("J0", [0, 0, 0], [0, 0, -30], children=[
-        box("UpperArm", [0, -ARM[0] / 2, 0], [1.3 * s, ARM[0], 1.3 * s], colour),
-        box("Stripe", [0, -ARM[0] / 2, -0.67 * s], [1.32 * s, ARM[0] * 0.8, 0.04], trim, lit=False),
+        box("UpperArm", [0, -ARM[0] / 2, 0], [2.0 * s, ARM[0], 2.0 * s], colour),
+        box("Stripe", [0, -ARM[0] / 2, -1.02 * s], [2.02 * s, ARM[0] * 0.8, 0.04], trim, lit=False),
         elbow])
     # Chain references are paths from the station's root.
     base_path = f"Item/Level/Level_{level}/Arm/{name}/Dyik/"
@@ -133,6 +133,7 @@ def _tap_only(station):
     for comp in level.get("components", []):
         if comp["type"] == "BoxCollider":
             comp["isTrigger"] = True
+            level["layer"] = "Station"
 
 
 def station_object(child, loop, stage, pal):

@@ -193,11 +193,10 @@ def yard_tree(name, pos, pal, rnd):
 
 # Tree spots in the yard's frame, by group (appearance levels 1, 3, 5).
 TREE_SPOTS = [
-    [(4.0, 4.5), (7.5, 7.5), (3.0, 10.0), (8.5, 12.5)],
-    [(-1.5, 12.0), (-5.0, 14.5), (0.5, 16.5), (6.0, 17.0)],
-    [(11.5, 4.0), (12.5, 9.5), (11.0, 15.0), (-9.5, 12.5)],
+    [(3.5, 4.0), (7.0, 6.5), (2.5, 9.0), (8.0, 11.0), (5.0, 13.5), (10.5, 3.0)],
+    [(-1.5, 12.0), (-5.0, 14.5), (0.5, 16.5), (6.0, 17.0), (-3.0, 18.5), (9.5, 15.5)],
+    [(12.0, 7.0), (13.0, 11.5), (12.5, 16.0), (-9.5, 15.5), (-12.0, 12.0), (14.5, 2.0)],
 ]
-
 
 def camp_level(child, level, pal):
     """The yard's camp: cabin, chopping block, log pile; more of it at every level."""
@@ -244,9 +243,11 @@ def station_object(child, loop, stage, pal):
     levels = [camp_level(child, lv, pal) for lv in range(1, 6)]
     st = F.station("Lumberyards", child, loop, stage, levels=levels)
     item = [c for c in st["children"] if c["name"] == "Item"][0]
-    for comp in [c for c in item["children"] if c["name"] == "Level"][0].get("components", []):
+    level = [c for c in item["children"] if c["name"] == "Level"][0]
+    level["layer"] = "Station"
+    for comp in level.get("components", []):
         if comp["type"] == "BoxCollider":
-            comp["isTrigger"] = True  # a tap box only: thrown logs pass through
+            comp["isTrigger"] = True  # a tap box only: thrown logs pass through  # a tap box only: thrown logs pass through
     groups = []
     for g, spots in enumerate(TREE_SPOTS):
         trees = [yard_tree(f"Tree{i}", [x, 0, z], pal, rnd) for i, (x, z) in enumerate(spots)]

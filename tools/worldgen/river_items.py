@@ -1,6 +1,6 @@
 """River content: the floating log, the mining machine that opens a lane, and each world's lane
-colliders (the water bed the logs float on, the lane walls, the end trigger and the end boom
-where the logs pool under their crane).
+colliders (the lane walls, the end trigger and the end boom where the logs pool under their
+crane). The logs float without gravity, held at the surface by the game, so there is no bed.
 
 The logs lie along the flow. Lanes are six units wide; in the shared river their walls are the
 boom lines of buoys between the lanes, which a player reads as three channels.
@@ -13,7 +13,6 @@ from .prims import YAW, at, box, catmull_rom, cone, cyl, face, mesh, obj, r3, sp
 LOG_RADIUS = 0.65
 LOG_LENGTH = 4.4
 LANE_HALF = 3.0
-BED_TOP = -0.4  # the log's centre floats at BED_TOP + LOG_RADIUS, level with the water
 WOOD_LAYER = "WatetWood"
 WALL_LAYER = "Wall"
 BARK = "#9A6236"
@@ -31,7 +30,9 @@ def water_wood():
                          components=[mesh("cylinder", [LOG_RADIUS * 1.5, 0.12, LOG_RADIUS * 1.5], CUT, 8)]))
     # Turned so that its length runs down the screen, along the river.
     return obj("WaterWood", rotation=[0, YAW - 90.0, 0], layer=WOOD_LAYER, components=[
-        {"type": "Rigidbody", "mass": 1.0, "drag": 1.2, "angularDrag": 2.0, "freezeRotation": True},
+        # The water carries the logs (the game holds them at the surface): no gravity, no bed.
+        {"type": "Rigidbody", "mass": 1.0, "drag": 1.2, "angularDrag": 2.0, "freezeRotation": True,
+         "useGravity": False},
         {"type": "CapsuleCollider", "radius": LOG_RADIUS, "height": LOG_LENGTH, "direction": 0},
         {"type": "WaterWoodProxy"}],
         children=[obj("Model", children=model),
@@ -96,7 +97,6 @@ def lane(stage, n):
     for i in range(len(curve) - 1):
         a, b = curve[i], curve[i + 1]
         # Overlong pieces close the gaps on the outside of the bends.
-        parts.append(_segment_box(f"Bed{i}", a, b, LANE_HALF * 2 + 3.0, 1.0, BED_TOP - 0.5, extra_len=4.0))
         for side in (-1, 1):
             sa, sb = _side(a, b, side * (LANE_HALF + 0.3))
             parts.append(_segment_box(f"Wall{i}_{side}", sa, sb, 0.6, 6.0, 2.0, WALL_LAYER, extra_len=3.0))
@@ -111,8 +111,6 @@ def lane(stage, n):
     parts.append(_segment_box("Wall", e1, e2, 0.8, 3.0, 0.6, WALL_LAYER))
     parts.append(_segment_box("EndTrigger", at(r, crane["a"] + 16.0), at(r, end_a), LANE_HALF * 2 - 0.2,
                               4.0, 0.5, trigger=True, tag="EndTrigger"))
-    parts.append(_segment_box("BedEnd", at(r, crane["a"] + 6.0), at(r, end_a - 2.0), LANE_HALF * 2 + 1.0,
-                              1.0, BED_TOP - 0.5))
     parts.append(end_boom(r, end_a))
     return obj(f"Lane_{n}", children=parts)
 

@@ -1,5 +1,7 @@
 #include "game/world/river/RiverLayers.h"
 
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
 
 namespace game {
@@ -7,6 +9,13 @@ namespace game {
 void RiverLayers::Define() {
     tf::Layers::Define(WatetWood, "WatetWood");
     tf::Layers::Define(Wall, "Wall");
+    tf::Layers::Define(Station, "Station");
+}
+
+void RiverLayers::SetCollisions() {
+    if (tf::Engine* engine = tf::Engine::Current()) {
+        engine->physics().layerMatrix().IgnoreLayerCollision(WatetWood, Station);
+    }
 }
 
 namespace {

@@ -64,6 +64,10 @@ tf::Transform* WaterWood::Trans() const {
     return go != nullptr ? &go->transform() : nullptr;
 }
 
+tf::GameObject* WaterWood::ItemGO() const {
+    return itemGo.get();
+}
+
 tf::Rigidbody* WaterWood::Body() const {
     return rigidBody.get();
 }
@@ -238,10 +242,10 @@ void WaterWood::OnFixedUpdate(float speedMultiplier) {
     if (rb == nullptr) {
         return;
     }
-    const glm::vec3 direction = GetMoveDirection(Position());
-    const glm::vec3 v = rb->velocity();
+    const glm::vec3 p = Position();
+    const glm::vec3 direction = GetMoveDirection(p);
     const float speed = moveSpeed * speedMultiplier;
-    rb->SetVelocity(glm::vec3(direction.x * speed, v.y, direction.z * speed));
+    rb->SetVelocity(glm::vec3(direction.x * speed, Buoyancy(p.y), direction.z * speed));
 }
 
 float WaterWood::DistanceAlongLane(const glm::vec3& p) const {
@@ -308,7 +312,18 @@ glm::vec3 WaterWood::GetMoveDirection(const glm::vec3& p) const {
     return length > 1e-5f ? d / length : glm::vec3(0.0f);
 }
 
+float WaterWood::Buoyancy(float y) const {
+    // Logs float: the water holds each one at its lane's surface (no bed to rest on, so a log
+    // touches only the lane walls and the other logs).
+    const float surface = WaterPoints.empty() ? waterLevel_ : WaterPoints.front().y;
+    return (surface - y) * BUOYANCY;
+}
+
 void WaterWood::HandleIdleState() {
+    if (tf::Rigidbody* rb = rigidBody.get()) {
+        const glm::vec3 v = rb->velocity();
+        rb->SetVelocity(glm::vec3(v.x, Buoyancy(Position().y), v.z));
+    }
     _idleTimer += tf::Time::fixedDeltaTime();
     if (_idleTimer < WoodManager::Instance().GetIdleWaterMoveSpeed()) {
         return;

@@ -36,6 +36,8 @@ class WaterWood {
     static constexpr float DEFAULT_TO_WATER_POWER = 15.0f;
     static constexpr float THROW_TIME = 0.5f;
     static constexpr float IDLE_DISTANCE = 0.5f;
+    // How fast a log settles to the water's surface (per second of height difference).
+    static constexpr float BUOYANCY = 4.0f;
 
     explicit WaterWood(tf::GameObject* itemGO);
     WaterWood(const WaterWood&) = delete;
@@ -57,7 +59,7 @@ class WaterWood {
     float DistanceAlongLane(const glm::vec3& p) const;
 
     WoodState State() const { return _state; }
-    tf::GameObject* ItemGO() const { return itemGo.get(); }
+    tf::GameObject* ItemGO() const;
     tf::Transform* Trans() const;
     glm::vec3 Position() const;
     tf::Rigidbody* Body() const;
@@ -88,6 +90,7 @@ class WaterWood {
     // A point `along` units down the lane from its head and `across` units to its side.
     glm::vec3 LaneLanding(float along, float across) const;
     void HandleIdleState();
+    float Buoyancy(float y) const;
     void Stop();
     void SetKinematic(bool kinematic);
     void ShowTrail(bool show);
@@ -105,6 +108,7 @@ class WaterWood {
     float _idleTimer = 0.0f;
     bool _isIdle = false;
     bool isShrinking_ = false;
+    float waterLevel_ = 0.3f;  // the surface for a log with no lane
     std::vector<glm::vec3> arcPoints_;
     std::vector<float> waterDistances_;  // distance down the lane of each control point
     tf::Tween moveTween_;

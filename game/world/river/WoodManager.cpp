@@ -30,6 +30,7 @@ WoodManager::~WoodManager() = default;
 
 void WoodManager::Init() {
     RiverLayers::Define();
+    RiverLayers::SetCollisions();
 }
 
 std::span<const glm::vec3> WoodManager::GetLanePoints(FloorChildType childType) const {

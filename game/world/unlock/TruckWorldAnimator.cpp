@@ -175,19 +175,23 @@ void TruckWorldAnimator::HandleMiningComplete(int lineID, tf::GameObject* machin
     Track(tf::DOScale(machine->transform(), 0.0f, 0.2f)
               .SetEase(tf::Ease::Linear)
               .OnComplete([this, lineID, handle] {
-                  tf::GameObject* m = handle.get();
-                  if (m != nullptr) {
+                  // Recycling the machine ends the tweens on it, this one included: work from
+                  // copies.
+                  TruckWorldAnimator* self = this;
+                  const int lane = lineID;
+                  const tf::Handle<tf::GameObject> done = handle;
+                  if (tf::GameObject* m = done.get()) {
                       Send::SendMsg(SendType::StopCameraLookat, {&m->transform()});
                   }
                   TutorialMgr& tutorial = TutorialMgr::Instance();
                   if (tutorial.IsEqualsTutorial(TutorialType::IdleUnlockLumberyardsAnimator)) {
                       tutorial.NextTutorial();
                   }
-                  if (m != nullptr) {
+                  std::erase(self->animMiningGOList, done);
+                  if (tf::GameObject* m = done.get()) {
                       ObjectPool::Instance().Recycle(m, true);
                   }
-                  std::erase(animMiningGOList, handle);
-                  ActivateWaterAnimation(lineID);
+                  self->ActivateWaterAnimation(lane);
               }));
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/ObjectPool.h"
 #include "game/core/Singleton.h"
 #include "game/core/ToolMgr.h"
+#include "game/world/river/RiverLayers.h"
 #include "game/world/river/WaterWood.h"
 #include "game/world/river/WoodManager.h"
 
@@ -29,7 +30,7 @@ inline void UseLogTemplate() {
         return tf::PrefabLibrary::Instance().Parse(nlohmann::json::parse(R"({
           "name": "WaterWood", "layer": "WatetWood",
           "components": [
-            {"type": "Rigidbody", "mass": 1, "drag": 0.5, "freezeRotation": true},
+            {"type": "Rigidbody", "mass": 1, "drag": 0.5, "freezeRotation": true, "useGravity": false},
             {"type": "CapsuleCollider", "radius": 0.6, "height": 4, "direction": 2}],
           "children": [{"name": "FX_Trail", "active": false,
                         "components": [{"type": "TrailRenderer"}]}]})"),
@@ -65,6 +66,7 @@ class RiverFixture : public ::testing::Test {
     void TearDown() override {
         ResetAllSingletons();
         tf::Layers::ResetToDefaults();
+        RiverLayers::Define();
     }
 
     tf::GameObject* Box(const char* name, glm::vec3 at, glm::vec3 size, int layer,

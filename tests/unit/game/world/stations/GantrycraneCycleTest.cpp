@@ -9,6 +9,7 @@
 #include "game/core/Send.h"
 #include "game/economy/FloorInfo.h"
 #include "game/economy/WorldInfo.h"
+#include "game/world/river/RiverLayers.h"
 #include "game/world/stations/crane/CatchWoodProxy.h"
 #include "game/world/stations/crane/FloorWoodStack.h"
 #include "game/world/stations/crane/GantryCraneDetector.h"
@@ -89,6 +90,7 @@ class GantrycraneCycleTest : public economy_test::EconomyFixture {
         stack.reset();
         EconomyFixture::TearDown();
         tf::Layers::ResetToDefaults();
+        game::RiverLayers::Define();
     }
     static game::Send& Send() { return game::Send::Instance(); }
 
