@@ -167,6 +167,39 @@ TEST_F(StationViewTest, AStationSavedUnderConstructionShowsItsSignAgainWithoutRe
     EXPECT_EQ(opened, Info(4));
 }
 
+TEST_F(StationViewTest, OnlyAQuickStillPressOnThePriceButtonIsATap) {
+    game_->StepSeconds(2.0);
+    game::Send::SendMsg(game::SendType::StopCameraLookat);
+    game_->StepSeconds(1.0);
+    game::FloorView* yard = View(FloorChildType::Axe);
+    ASSERT_TRUE(yard->UnlockOffer()->activeSelf());
+    tf::GameObject* button = yard->ItemGo()->Find("Item/NotUnlock/UnlockUI/Canvas/btnUpgrade");
+    const tf::Camera* camera = game::CameraManager::Instance().MainCamera();
+    const auto where = [&] { return camera->WorldToScreenPoint(button->transform().position()); };
+
+    glm::vec3 at = where();
+    game_->PointerDown(at.x, at.y);  // a drag that starts on the button
+    game_->StepFrames(1);
+    game_->PointerMove(at.x + 30.0f, at.y);
+    game_->StepFrames(1);
+    game_->PointerUp(at.x + 30.0f, at.y);
+    game_->StepFrames(1);
+    EXPECT_FALSE(Info(1)->IsUnlockFloor());
+
+    game_->StepSeconds(1.0);  // let the camera settle after the drag
+    at = where();
+    game_->PointerDown(at.x, at.y);  // a long press
+    game_->StepSeconds(0.5);
+    game_->PointerUp(at.x, at.y);
+    game_->StepFrames(1);
+    EXPECT_FALSE(Info(1)->IsUnlockFloor());
+
+    game_->StepSeconds(1.0);
+    at = where();
+    game_->Tap(at.x, at.y);
+    EXPECT_TRUE(Info(1)->IsUnlockFloor());
+}
+
 int g_drags = 0;
 void CountDrag(game::MsgArgs) {
     ++g_drags;
