@@ -20,6 +20,7 @@
 #include "game/core/Util.h"
 #include "game/economy/FloorInfo.h"
 #include "game/ui/framework/UIUtil.h"
+#include "game/ui/framework/WindowMgr.h"
 #include "game/ui/hud/UiControls.h"
 #include "game/ui/windows/floor/FloorPanelFollow.h"
 
@@ -280,6 +281,9 @@ void FloorUI::OnClickStage() {
     ui_controls::PlaySound(SoundType::SFX_UI_Button_Click_Open_1);
     if (openStageWindow != nullptr) {
         openStageWindow(model.Info());
+    } else {
+        // The stage window comes with the economy's windows; until then the manager logs it.
+        WindowMgr::Instance().OpenWindow("ResetFloorWindow");
     }
 }
 

@@ -102,7 +102,8 @@ void FloorUIModel::RefreshUI() {
 void FloorUIModel::UpdateLevelAndStageUI() {
     const bool ad = IsAdPanel();
     shown.levelText = fmt::format("LV:{}", floorInfo->FloorLevel());
-    shown.title = ad ? std::string() : std::string(floorInfo->GetFloorTypeTitle());
+    // The stations' titles name the yards and machines; a crane's panel is headed "Crane".
+    shown.title = ad ? std::string("Crane") : std::string(floorInfo->GetFloorTypeTitle());
     const int stage = floorInfo->FloorStage();
     shown.medal = stage > 0;
     shown.medalSprite = stage > 0 ? fmt::format("ranking{}", stage) : std::string();
