@@ -2,10 +2,12 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FloorInfo.h"
 #include "game/economy/FloorMgr.h"
 #include "game/economy/TutorialMgr.h"
+#include "game/economy/TutorialType.h"
 #include "game/economy/WorldMgr.h"
 #include "game/world/camera/CameraBounds.h"
 #include "game/world/camera/CameraManager.h"
@@ -69,6 +71,30 @@ TEST_F(WorldViewTest, TheFirstWorldIsShownWithItsStationsBound) {
                 << line.text;
         }
     }
+}
+
+TEST_F(WorldViewTest, AResetWorldIsBuiltAgainInPlace) {
+    WorldViewMgr& views = WorldViewMgr::Instance();
+    game::WorldView* view = views.GetCurBattleView();
+    game::Send::SendMsg(game::SendType::NewWorld);  // the same world id: a reset
+    EXPECT_EQ(views.GetCurBattleView(), view);
+    EXPECT_TRUE(view->IsInitialized());
+    EXPECT_FALSE(views.isSwitchSceneAtor);
+    EXPECT_FLOAT_EQ(ZOf(view), 0.0f);
+    ASSERT_NE(FloorViewMgr::Instance().currentFloorRootView, nullptr);
+    EXPECT_EQ(FloorViewMgr::Instance().currentFloorRootView->floorIDDic.size(), 3u);
+    EXPECT_EQ(views.battleViews.size(), 1u);
+}
+
+TEST_F(WorldViewTest, UnlockingTheFirstYardInTheTutorialOnlyLooksAtIt) {
+    ASSERT_TRUE(
+        game::TutorialMgr::Instance().IsEqualsTutorial(game::TutorialType::UnlockLumberyards));
+    game::FloorMgr::Instance().GetFloorInfo(1, FloorChildType::Axe)->UnlockFloor(false, false);
+    EXPECT_TRUE(game::TutorialMgr::Instance().IsEqualsTutorial(game::TutorialType::LookAtLumber));
+    CameraManager& cam = CameraManager::Instance();
+    EXPECT_TRUE(cam.IsLookingAtTarget());
+    EXPECT_FLOAT_EQ(cam.targetFieldOfView, 5.4f);
+    EXPECT_EQ(cam.lookAtOffset, glm::vec3(3.0f, 0.0f, 1.0f));
 }
 
 TEST_F(WorldViewTest, SwitchingWorldsSlidesBothWaysAndReusesVisitedViews) {
