@@ -6,9 +6,9 @@ namespace game::boot {
 // shows it) for one session. The game and the test harness both start through GameSession,
 // which calls these, so tests run with the wiring the game runs.
 //
-// A part that needs a service from a part beside it (open a window, spawn an effect, move the
-// camera) declares a narrow interface in its own folder or below; its row here hands it the
-// implementation. The window framework plugs into the state machine here too:
+// A part that needs a service from a part beside or above it (open a window, spawn an effect,
+// play a sound) declares it as a std::function member of its own manager or links object; the
+// rows here fill it (HudWiring.cpp for the main screen). News goes the other way, on the bus.
 // The state machine (boot/) opens its windows through the window manager by class.
 void WireParts();
 // Puts every link back, so the next session (or test) starts from the defaults.
