@@ -11,12 +11,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Send.h"
+#include "game/economy/CurrencyType.h"
 #include "game/economy/SceneAdItemMgr.h"
 #include "game/economy/ScenenAdType.h"
 #include "game/ui/framework/LanguageMgr.h"
 #include "game/ui/framework/QuillMsgTipWindow.h"
 #include "game/ui/framework/UIRootTwoD.h"
 #include "game/ui/framework/WindowMgr.h"
+#include "game/ui/hud/GainCoinCtrl.h"
 #include "game/ui/hud/MainWindow.h"
 #include "game/ui/windows/offers/RacingWindow.h"
 #include "game/ui/windows/offers/SuctionWindow.h"
@@ -143,6 +145,25 @@ TEST_F(HudWindowsTest, SuppliesWithoutAnEventShowTheNoAdvertisementTip) {
     supplies->OnClickAd();
     EXPECT_TRUE(Windows().IsOpen<game::QuillMsgTipWindow>());
     EXPECT_TRUE(Windows().IsOpen<game::SuppliesWindow>());
+}
+
+// Reward coins burst out one after another and each flies to its counter, then is put away
+// for the next burst; a currency the top bar has no counter for still flies, to the origin.
+TEST_F(HudWindowsTest, RewardCoinsFlyOneByOneToTheirCounterAndAreReused) {
+    Windows().OpenWindow("MainWindow");
+    Windows().OpenWindow("TopDataWindow");
+    Step();
+    const int before = game::GainCoinCtrl::FlyingCount();
+    game::Send::SendMsg(game::SendType::ShowFlyCoin,
+                        {game::CurrencyType::Cash, glm::vec3(270.0f, 200.0f, 0.0f), 5});
+    engine.Step(0.11);
+    EXPECT_EQ(game::GainCoinCtrl::FlyingCount(), before + 3);  // at 0, 0.05 and 0.10 s
+    Step(60);
+    EXPECT_EQ(game::GainCoinCtrl::FlyingCount(), 0);
+    game::Send::SendMsg(game::SendType::ShowFlyCoin,
+                        {static_cast<game::CurrencyType>(7), glm::vec3(270.0f, 200.0f, 0.0f), 2});
+    Step(60);
+    EXPECT_EQ(game::GainCoinCtrl::FlyingCount(), 0);
 }
 
 }  // namespace
