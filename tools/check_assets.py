@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the shipped interface atlas and sounds (standard library only, runs as a ctest).
 
-- assets/Atlas/UI.json matches assets/Atlas/UI.png: same size, power-of-two sides up to 4096,
+- assets/Atlas/UI.json matches assets/Atlas/UI.png: same size, a power-of-two width and a height
+  in whole 4-texel blocks (what block texture compression needs), both up to 4096,
   every sprite rectangle inside the image, no two rectangles overlapping, sane 9-slice borders;
 - every name listed in tools/sprite_names.txt, and every sprite a design table names in its
   icon column, is in the index;
@@ -106,8 +107,8 @@ def check_atlas(root):
     errors = []
     if (index.get("width"), index.get("height")) != (width, height):
         errors.append(f"atlas: index says {index.get('width')}x{index.get('height')}, image is {width}x{height}")
-    if not (is_pow2(width) and is_pow2(height) and width <= MAX_SIDE and height <= MAX_SIDE):
-        errors.append(f"atlas: {width}x{height} is not power-of-two sides of at most {MAX_SIDE}")
+    if not (is_pow2(width) and height % 4 == 0 and 0 < height and width <= MAX_SIDE and height <= MAX_SIDE):
+        errors.append(f"atlas: {width}x{height} is not a power-of-two width and a height in 4-texel blocks, at most {MAX_SIDE}")
     sprites = index.get("sprites", {})
     valid = {}
     for name, s in sprites.items():

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Draws every interface sprite and packs them into the atlas "UI".
 
-Writes assets/Atlas/UI.png (power-of-two, at most 4096 x 4096, every sprite with 2 px of
+Writes assets/Atlas/UI.png (a power of two wide, as tall as its shelves, at most 4096 x 4096, every sprite with 2 px of
 padding filled by repeating its edge pixels) and assets/Atlas/UI.json:
 
     {"image": "UI.png", "width": W, "height": H,
@@ -68,11 +68,10 @@ def shelf_pack(sizes, width):
     return spots, y + row_h
 
 
-def pow2(v):
-    p = 1
-    while p < v:
-        p *= 2
-    return p
+def round_up4(v):
+    # Only the width is a power of two; the height stops just below the last shelf, since every
+    # row of texels left empty is memory the GL driver keeps (with its mipmaps) for nothing.
+    return (v + 3) // 4 * 4
 
 
 def pack(sizes):
@@ -81,7 +80,7 @@ def pack(sizes):
     while side <= MAX_SIDE:
         spots, used = shelf_pack(sizes, side)
         if spots is not None:
-            height = pow2(used)
+            height = round_up4(used)
             key = (side * height, max(side, height))
             if height <= MAX_SIDE and (best is None or key < (best[0] * best[1], max(best[0], best[1]))):
                 best = (side, height, spots)
