@@ -18,22 +18,22 @@ PILE_DISTANCES = {"Truck": (305.0, 415.0, 505.0), "Train": (195.0, 245.0, 315.0)
 LANE_R = {1: -20.0, 2: -14.0, 3: -8.0}
 RIVER_R = -14.0
 RIVER_WIDTH = 20.0
-BANK_ROAD_R = 27.0
+BANK_ROAD_R = 21.0
 
 # Logging yards at the creek heads.
-YARDS = {"Axe": (-21.0, 38.0), "Chainsaws": (-3.0, 70.0), "Gear": (14.0, 44.0)}
+YARDS = {"Axe": (-21.0, 38.0), "Chainsaws": (-3.0, 70.0), "Gear": (8.0, 46.0)}
 # Where the creeks meet the river and become its lanes.
 HEAD_A = 12.0
 YARD_LANE = {"Axe": 1, "Chainsaws": 2, "Gear": 3}
 CRANE_LANE = {"Navyblue": 1, "Yellow": 2, "Orange": 3}
 
 # Workshop: belt up the middle of the loop, machines along it in belt order.
-BELT_R = 39.0
+BELT_R = 33.0
 BELT_A = (-24.0, 84.0)
 MACHINES = [("Furniture", -6.0), ("Instrument", 20.0), ("Ornament", 46.0), ("Equipment", 72.0)]
-STACKYARD = (40.0, -52.0)
-WORKSHOP = (40.0, -30.0)
-OFFICE = (8.0, -50.0)
+STACKYARD = (34.0, -52.0)
+WORKSHOP = (34.0, -30.0)
+OFFICE = (4.0, -56.0)
 
 
 def road_controls(kind, top):
