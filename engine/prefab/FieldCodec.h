@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -18,38 +19,53 @@
 namespace tf {
 
 // How one field type reads from and writes to content JSON. Specialise for new field types.
+// The codecs of the common types are compiled once (FieldCodec.cpp) rather than in every file
+// that registers a component: the JSON conversions are the costly part of such a file's build.
 template <class T, class Enable = void>
 struct FieldCodec;
 
+namespace detail {
+nlohmann::json SaveNumber(double v);
+nlohmann::json SaveNumber(std::int64_t v);
+nlohmann::json SaveNumber(std::uint64_t v);
+// Any number.
+bool LoadNumber(const nlohmann::json& j, double& v);
+// Integers only (signed or unsigned in the text), converted as a cast would.
+bool LoadInteger(const nlohmann::json& j, std::int64_t& v);
+}  // namespace detail
+
 template <>
 struct FieldCodec<bool> {
-    static nlohmann::json Save(bool v, const ObjectResolver&) { return v; }
-    static bool Load(const nlohmann::json& j, bool& v, const ObjectResolver&) {
-        if (j.is_boolean()) {
-            v = j.get<bool>();
-            return true;
-        }
-        if (j.is_number_integer()) {  // 0 / 1 as written by hand
-            v = j.get<int>() != 0;
-            return true;
-        }
-        return false;
-    }
+    static nlohmann::json Save(bool v, const ObjectResolver&);
+    // Also 0 / 1, as written by hand.
+    static bool Load(const nlohmann::json& j, bool& v, const ObjectResolver&);
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-    static nlohmann::json Save(T v, const ObjectResolver&) { return v; }
-    static bool Load(const nlohmann::json& j, T& v, const ObjectResolver&) {
-        if (!j.is_number()) {
-            return false;
+    static nlohmann::json Save(T v, const ObjectResolver&) {
+        if constexpr (std::is_floating_point_v<T>) {
+            return detail::SaveNumber(static_cast<double>(v));
+        } else if constexpr (std::is_signed_v<T>) {
+            return detail::SaveNumber(static_cast<std::int64_t>(v));
+        } else {
+            return detail::SaveNumber(static_cast<std::uint64_t>(v));
         }
-        if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer() && !j.is_number_unsigned()) {
+    }
+    static bool Load(const nlohmann::json& j, T& v, const ObjectResolver&) {
+        if constexpr (std::is_floating_point_v<T>) {
+            double d = 0.0;
+            if (!detail::LoadNumber(j, d)) {
                 return false;
             }
+            v = static_cast<T>(d);
+        } else {
+            std::int64_t i = 0;
+            if (!detail::LoadInteger(j, i)) {
+                return false;
+            }
+            v = static_cast<T>(i);
         }
-        v = j.get<T>();
         return true;
     }
 };
@@ -57,96 +73,55 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
 // Enums are written as their integer value.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
-    static nlohmann::json Save(T v, const ObjectResolver&) {
-        return static_cast<std::underlying_type_t<T>>(v);
+    static nlohmann::json Save(T v, const ObjectResolver& r) {
+        return FieldCodec<std::underlying_type_t<T>>::Save(
+            static_cast<std::underlying_type_t<T>>(v), r);
     }
     static bool Load(const nlohmann::json& j, T& v, const ObjectResolver&) {
-        if (!j.is_number_integer()) {
+        std::int64_t i = 0;
+        if (!detail::LoadInteger(j, i)) {
             return false;
         }
-        v = static_cast<T>(j.get<std::underlying_type_t<T>>());
+        v = static_cast<T>(static_cast<std::underlying_type_t<T>>(i));
         return true;
     }
 };
 
 template <>
 struct FieldCodec<std::string> {
-    static nlohmann::json Save(const std::string& v, const ObjectResolver&) { return v; }
-    static bool Load(const nlohmann::json& j, std::string& v, const ObjectResolver&) {
-        if (!j.is_string()) {
-            return false;
-        }
-        v = j.get<std::string>();
-        return true;
-    }
+    static nlohmann::json Save(const std::string& v, const ObjectResolver&);
+    static bool Load(const nlohmann::json& j, std::string& v, const ObjectResolver&);
 };
 
 namespace detail {
-template <int N, class V>
-bool LoadFloats(const nlohmann::json& j, V& v) {
-    if (!j.is_array() || j.size() != static_cast<std::size_t>(N)) {
-        return false;
-    }
-    for (int i = 0; i < N; ++i) {
-        if (!j[static_cast<std::size_t>(i)].is_number()) {
-            return false;
-        }
-    }
-    for (int i = 0; i < N; ++i) {
-        v[i] = j[static_cast<std::size_t>(i)].get<float>();
-    }
-    return true;
-}
 // "#RRGGBB" or "#RRGGBBAA" into 0..1 channels.
 bool ParseHexColor(const std::string& text, glm::vec4& out);
 }  // namespace detail
 
 template <>
 struct FieldCodec<glm::vec2> {
-    static nlohmann::json Save(const glm::vec2& v, const ObjectResolver&) { return {v.x, v.y}; }
-    static bool Load(const nlohmann::json& j, glm::vec2& v, const ObjectResolver&) {
-        return detail::LoadFloats<2>(j, v);
-    }
+    static nlohmann::json Save(const glm::vec2& v, const ObjectResolver&);
+    static bool Load(const nlohmann::json& j, glm::vec2& v, const ObjectResolver&);
 };
 
 template <>
 struct FieldCodec<glm::vec3> {
-    static nlohmann::json Save(const glm::vec3& v, const ObjectResolver&) {
-        return {v.x, v.y, v.z};
-    }
-    static bool Load(const nlohmann::json& j, glm::vec3& v, const ObjectResolver&) {
-        return detail::LoadFloats<3>(j, v);
-    }
+    static nlohmann::json Save(const glm::vec3& v, const ObjectResolver&);
+    static bool Load(const nlohmann::json& j, glm::vec3& v, const ObjectResolver&);
 };
 
 // Colours and other 4-vectors: [r, g, b, a] or a "#RRGGBB(AA)" text.
 template <>
 struct FieldCodec<glm::vec4> {
-    static nlohmann::json Save(const glm::vec4& v, const ObjectResolver&) {
-        return {v.x, v.y, v.z, v.w};
-    }
-    static bool Load(const nlohmann::json& j, glm::vec4& v, const ObjectResolver&) {
-        if (j.is_string()) {
-            return detail::ParseHexColor(j.get<std::string>(), v);
-        }
-        return detail::LoadFloats<4>(j, v);
-    }
+    static nlohmann::json Save(const glm::vec4& v, const ObjectResolver&);
+    static bool Load(const nlohmann::json& j, glm::vec4& v, const ObjectResolver&);
 };
 
 // Rotations are written as Euler degrees [x, y, z].
 template <>
 struct FieldCodec<glm::quat> {
-    static nlohmann::json Save(const glm::quat& q, const ObjectResolver& r) {
-        return FieldCodec<glm::vec3>::Save(Transform::ToEuler(q), r);
-    }
-    static bool Load(const nlohmann::json& j, glm::quat& q, const ObjectResolver& r) {
-        glm::vec3 e;
-        if (!FieldCodec<glm::vec3>::Load(j, e, r)) {
-            return false;
-        }
-        q = Transform::FromEuler(e);
-        return true;
-    }
+    static nlohmann::json Save(const glm::quat& q, const ObjectResolver& r);
+    static bool Load(const nlohmann::json& j, glm::quat& q, const ObjectResolver& r);
 };
 
 template <class T>
@@ -182,14 +157,8 @@ GameObject* LoadObjectRef(const nlohmann::json& j, const ObjectResolver& r, bool
 template <>
 struct FieldCodec<Handle<GameObject>> {
     static constexpr bool kIsReference = true;
-    static nlohmann::json Save(const Handle<GameObject>& h, const ObjectResolver& r) {
-        return detail::SaveObjectRef(h.get(), r);
-    }
-    static bool Load(const nlohmann::json& j, Handle<GameObject>& h, const ObjectResolver& r) {
-        bool ok = false;
-        h = detail::LoadObjectRef(j, r, ok);
-        return ok;
-    }
+    static nlohmann::json Save(const Handle<GameObject>& h, const ObjectResolver& r);
+    static bool Load(const nlohmann::json& j, Handle<GameObject>& h, const ObjectResolver& r);
 };
 
 // References to components: the path of their object; the first component of the type there.
