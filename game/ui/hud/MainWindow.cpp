@@ -180,6 +180,17 @@ void MainWindow::Update() {
     timePanelProxy.Step(dt);
     model.RefreshBtnSpeed();
     ui_controls::Show(objClickSpeed, model.Shown().speedGroup);
+    // The camera also moves without a drag (flying to a station, following a look-at): the
+    // next-station button checks its station's place twice a second as well.
+    newFloorTime += dt;
+    if (newFloorTime >= kNewFloorRefresh) {
+        newFloorTime = 0.0f;
+        model.RefreshNewFloor();
+        ui_controls::Show(btnNewLine, model.Shown().newLine);
+        if (model.Shown().newLine) {
+            ui_controls::SetText(txtNewLine, model.Shown().newLineText);
+        }
+    }
     if (isClick) {
         WorldMgr::Instance().StartTutorialSpeed();
     }

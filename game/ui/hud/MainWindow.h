@@ -84,7 +84,9 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
     void OnSpeedRelease();
     static void OpenFeature(std::string_view window);
 
+    static constexpr float kNewFloorRefresh = 0.5f;
     MainWindowModel model;
+    float newFloorTime = 0.0f;
 };
 
 }  // namespace game
