@@ -37,6 +37,18 @@ bool IsFloorOnScreen(const FloorInfo& info) {
     return p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f && p.y <= 1.0f && p.z > 0.0f;
 }
 
+// The HUD's world arrows, when the HUD is up (never made just for this).
+void RefreshWorldButtons() {
+    const auto& all = WindowMgr::Instance().allList;
+    const auto it = all.find(MainWindow::kWindowName);
+    if (it == all.end()) {
+        return;
+    }
+    if (auto* hud = dynamic_cast<MainWindow*>(it->second.get()); hud != nullptr && hud->hasOpen) {
+        hud->RefreshSwitchSceneButton();
+    }
+}
+
 template <class T>
 void Open() {
     WindowMgr::Instance().OpenWindow<T>();
@@ -49,6 +61,8 @@ void WireHud() {
         return WorldViewMgr::Exists() && WorldViewMgr::Instance().isSwitchSceneAtor;
     };
     HudLinks::Instance().isFloorOnScreen = IsFloorOnScreen;
+    // The arrows hide while the world slides over and come back when it has arrived.
+    WorldViewMgr::Instance().refreshWorldButtons = RefreshWorldButtons;
     WorldLinks::Instance().createFloorPanel = [](FloorView&, tf::GameObject* anchor) {
         return std::unique_ptr<IFloorPanel>(std::make_unique<FloorPanelAdapter>(anchor));
     };
@@ -71,6 +85,9 @@ void UnwireHud() {
         HudLinks::Instance() = HudLinks{};
     }
     WorldLinks::Instance().createFloorPanel = nullptr;
+    if (WorldViewMgr::Exists()) {
+        WorldViewMgr::Instance().refreshWorldButtons = nullptr;
+    }
     if (SceneWindowLinks::Exists()) {
         SceneWindowLinks::Instance() = SceneWindowLinks{};
     }

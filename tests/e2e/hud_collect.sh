@@ -19,6 +19,10 @@ dump collected.json
 tap $hud/BtnLast/BtnLast
 wait 2 frames
 dump last.json
+wait 3
+tap $hud/BtnNext/BtnNext
+wait 3
+dump next.json
 SCRIPT
 (cd "$dir" && timeout 60 "$bin" --headless --fixed-dt 0.02 --save-dir "$dir/save" \
     --input-script "$dir/play.txt" >"$dir/out.txt" 2>&1) || { cat "$dir/out.txt"; fail "run failed"; }
@@ -27,7 +31,8 @@ SCRIPT
 import json
 import sys
 d = sys.argv[1]
-before, collected, last = (json.load(open(f"{d}/{n}.json")) for n in ("before", "collected", "last"))
+before, collected, last, nxt = (json.load(open(f"{d}/{n}.json"))
+                                 for n in ("before", "collected", "last", "next"))
 fails = []
 main, top = before["hud"]["main"], before["hud"]["top"]
 if main["collectText"] != "123.45K":
@@ -45,6 +50,8 @@ if collected["hud"]["main"]["collectText"] != "0":
     fails.append(f"collect button still shows {collected['hud']['main']['collectText']!r}")
 if last["currentWorld"] != 1:
     fails.append(f"the previous-world arrow left the game in world {last['currentWorld']}")
+if nxt["currentWorld"] != 2:
+    fails.append(f"the next-world arrow left the game in world {nxt['currentWorld']}")
 print("\n".join(fails) or "ok")
 sys.exit(1 if fails else 0)
 PY

@@ -283,8 +283,14 @@ void MainWindow::OnNewWorld(MsgArgs) {
 }
 
 void MainWindow::OnUnlockFloor(MsgArgs) {
+    RefreshSwitchSceneButton();
+}
+
+void MainWindow::RefreshSwitchSceneButton() {
+    model.isSwitchSceneAtor = HudLinks::Instance().isSwitchSceneAtor;
     model.RefreshSwitchSceneButton();
-    Apply();
+    ui_controls::Show(btnLast, model.Shown().lastWorld);
+    ui_controls::Show(btnNext, model.Shown().nextWorld);
 }
 
 void MainWindow::OnAchievement(MsgArgs) {

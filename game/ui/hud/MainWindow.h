@@ -40,6 +40,8 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
     void Update() override;
 
     void Refresh();
+    // The world arrows, when the world view starts or ends a switch.
+    void RefreshSwitchSceneButton();
     void OnClickCollect();
 
     const MainWindowModel& Model() const { return model; }
