@@ -24,7 +24,8 @@ nlohmann::json Vehicle(const char* kind, const BaseTransportVehicle& v, int capa
             {"load", v.WoodCount()},
             {"capacity", capacity},
             {"ad", v.IsAdVehicle()},
-            {"active", v.IsActive()}};
+            {"active", v.IsActive()},
+            {"speedBoost", v.AccelerationMultiplier()}};
 }
 
 nlohmann::json Vehicles(const VehicleManager& manager, const WorldInfo& info) {
