@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Send.h"
 #include "game/core/Util.h"
@@ -46,6 +47,7 @@ void ScaleGroup(tf::GameObject* group, float scale) {
 
 void MainWindow::InitCtrl() {
     btnCollect = FindControl<tf::Button>("Root/BG/BtnCollect");
+    imgBar = FindControl<tf::Image>("Root/BG");
     objResetWorld = FindChild("Root/BG/BtnCollect/imgResetWorld");
     txtResetWorldCount = FindControl<tf::Text>("Root/BG/BtnCollect/imgResetWorld/Text");
     txtCollect = FindControl<tf::Text>("Root/BG/BtnCollect/Text");
@@ -234,6 +236,10 @@ void MainWindow::Apply() {
     using ui_controls::Show;
     const MainHudShown& s = model.Shown();
     Show(btnCollect, s.collectButton);
+    // The bar behind the buttons comes with the first of them: a new player sees the world.
+    if (imgBar != nullptr && imgBar->enabled() != s.collectButton) {
+        imgBar->SetEnabled(s.collectButton);
+    }
     Show(objClick, s.collectHand);
     ui_controls::SetText(txtCollect, s.collectText);
     Show(objResetWorld, s.resetBadge);

@@ -16,6 +16,7 @@
 namespace tf {
 class Button;
 class GameObject;
+class Image;
 class ParticleSystem;
 class Text;
 }  // namespace tf
@@ -48,6 +49,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
     nlohmann::json DumpState() const;
 
     tf::Button* btnCollect = nullptr;
+    tf::Image* imgBar = nullptr;
     tf::GameObject* objResetWorld = nullptr;
     tf::Text* txtResetWorldCount = nullptr;
     tf::Text* txtCollect = nullptr;
