@@ -15,7 +15,7 @@ Level models grow: taller legs, a thicker beam, a cabin, lights, a counterweight
 from . import floor_common as F
 from .prims import box, cone, cyl, mesh, obj, sphere
 
-ARM = (9.0, 8.5, 7.0)  # shoulder, elbow, wrist segment lengths
+ARM = (11.0, 10.0, 8.0)  # shoulder, elbow, wrist segment lengths
 LOG = "#B7814D"
 STEEL = "#4A4F57"
 GOLD = "#F2C232"
@@ -63,7 +63,8 @@ def robot(name, colour, trim, two_logs, level, active):
 
 def gantry(child, level, span):
     acc = F.ACCENT[child]
-    h = 15.0 + level * 1.2
+    # Tall enough that a log held ANIM_HEIGHT over the pile hangs in sight below the beam.
+    h = 21.0 + level * 1.2
     t = 0.9 + 0.12 * level
     parts = []
     for side in (-1, 1):
@@ -77,8 +78,7 @@ def gantry(child, level, span):
                              rotation=[0, 0, 90]))
     parts += [box("BeamA", [0, h, -3.0], [span + 3, t * 1.5, t], acc),
               box("BeamB", [0, h, 3.0], [span + 3, t * 1.5, t], acc),
-              box("Deck", [0, h + t * 0.6, 0], [span + 3, 0.3, 6.6], acc),
-              box("Rail", [0, h + t * 0.6 + 0.2, 0], [span + 3, 0.15, 1.2], STEEL),
+              box("Rail", [0, h + t * 0.6 + 0.2, -3.0], [span + 3, 0.15, 1.2], STEEL),
               box("Warning", [0, h - t * 0.5, -3.0 - t / 2 - 0.02], [span + 3, 0.35, 0.04], "#FFD23F", lit=False)]
     if level >= 2:
         parts.append(box("Cabin", [span / 2 - 2.0, h - 2.4, -4.6], [3.0, 2.6, 2.2], "#F4F1E8"))
@@ -99,10 +99,13 @@ def gantry(child, level, span):
 def level_model(child, level, span):
     parts, h = gantry(child, level, span)
     acc = F.ACCENT[child]
-    arms = obj("Arm", [0, h - 0.4, 0], children=[
-        robot("NoAD", acc, "#F4F1E8", False, level, True),
+    # The arm hangs in front of the front beam, where the camera always sees it.
+    bracket = box("Bracket", [0, h - 0.2, -3.9], [3.0, 1.6, 1.6], STEEL)
+    arms = obj("Arm", [0, h - 1.2, -4.6], children=[
+        # A light arm over the blue water, with the crane's colour on its joints.
+        robot("NoAD", "#F4F1E8", acc, False, level, True),
         robot("YesAD", GOLD, "#FF7A1A", True, level, False)])
-    return obj(f"Level_{level}", active=False, children=parts + [arms])
+    return obj(f"Level_{level}", active=False, children=parts + [bracket, arms])
 
 
 def pile(span):
