@@ -180,6 +180,11 @@ void WorldViewMgr::OnNewWorld(MsgArgs) {
     if (shown == nullptr) {
         return;
     }
+    // A slide still running ends first: its old world is put away before a view is reused,
+    // so a quick switch back never hands a view a second scene object.
+    for (auto& [id, view] : battleViews) {
+        view->SlideTween().Kill(true);
+    }
     const int oldId = shown->WorldID();
     const int newId = WorldMgr::Instance().CurrentWorldID();
     if (oldId == newId) {

@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/core/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FloorInfo.h"
@@ -71,6 +72,28 @@ TEST_F(WorldViewTest, TheFirstWorldIsShownWithItsStationsBound) {
                 << line.text;
         }
     }
+}
+
+TEST_F(WorldViewTest, SwitchingBackDuringASlideLeavesTheFirstWorldShown) {
+    WorldViewMgr& views = WorldViewMgr::Instance();
+    game::WorldView* first = views.GetCurBattleView();
+    WorldMgr::Instance().NextScene();
+    game.StepSeconds(0.1);
+    WorldMgr::Instance().LastScene();
+    game.StepSeconds(1.0);
+    EXPECT_EQ(views.GetCurBattleView(), first);
+    EXPECT_TRUE(first->IsInitialized());
+    EXPECT_TRUE(first->ItemGO()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(ZOf(first), 0.0f);
+    EXPECT_FALSE(views.isSwitchSceneAtor);
+    EXPECT_EQ(FloorViewMgr::Instance().currentFloorRootView->WorldID, 1);
+    // Exactly one world scene is left on screen.
+    int shown = 0;
+    for (int i = 0; i < tf::Scene::Current()->rootCount(); ++i) {
+        const tf::GameObject* root = tf::Scene::Current()->GetRoot(i);
+        shown += root->name().starts_with("World_") && root->activeInHierarchy() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(WorldViewTest, AResetWorldIsBuiltAgainInPlace) {
