@@ -287,11 +287,39 @@ void FloorUI::OnClickStage() {
     }
 }
 
+// The closed panel's hint bobs gently so the player notices it.
+void FloorUI::BobHint(bool on) {
+    tf::GameObject* hint = components.objUpdataTip;
+    if (hint == nullptr || on == hintBobbing) {
+        return;
+    }
+    hintBobbing = on;
+    tf::KillTweens(hint);
+    auto* rect = hint->GetComponent<tf::RectTransform>();
+    if (rect == nullptr) {
+        return;
+    }
+    if (!on) {
+        rect->SetAnchoredPosition(hintRest);
+        return;
+    }
+    hintRest = rect->anchoredPosition();
+    const glm::vec2 rest = hintRest;
+    tf::DOValue([] { return 0.0f; },
+                [rect, rest](float y) { rect->SetAnchoredPosition(rest + glm::vec2(0.0f, y)); },
+                14.0f, 0.6f)
+        .SetEase(tf::Ease::InOutSine)
+        .SetLoops(-1, tf::LoopType::Yoyo)
+        .SetTarget(hint)
+        .SetUpdate(true);
+}
+
 void FloorUI::Apply() {
     using ui_controls::Show;
     const FloorPanelShown& s = model.Shown();
     Show(bg, s.visible && onScreen);
     Show(components.objUpdataTip, s.hint);
+    BobHint(s.hint && s.visible && onScreen);
     Show(components.objResetTip, s.hintReset);
     if (components.imgUpdataTip != nullptr) {
         components.imgUpdataTip->SetEnabled(s.hintImage);

@@ -107,12 +107,15 @@ class FloorUI {
     };
     void FindComponents();
     void PlayOpen();
+    void BobHint(bool on);
 
     static inline int panelCount = 0;
     static inline std::vector<FloorUI*> all;
     UIComponents components;
     tf::GameObject* bg = nullptr;
     bool onScreen = true;
+    bool hintBobbing = false;
+    glm::vec2 hintRest{0.0f};
     float animatingTime = 0.0f;
 };
 
