@@ -5,15 +5,20 @@
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/boot/FloorPanelAdapter.h"
+#include "game/economy/OfflineMgr.h"
 #include "game/ui/framework/WindowMgr.h"
+#include "game/ui/hud/FlyRewardProxy.h"
 #include "game/ui/hud/HudLinks.h"
 #include "game/ui/hud/MainWindow.h"
+#include "game/ui/popups/ActionSchedule.h"
+#include "game/ui/windows/flyreward/FlyRewardWindow.h"
 #include "game/ui/windows/offers/HireMagicWindow.h"
 #include "game/ui/windows/offers/HireTruckWindow.h"
 #include "game/ui/windows/offers/RacingWindow.h"
 #include "game/ui/windows/offers/SuctionWindow.h"
 #include "game/ui/windows/offers/SuppliesWindow.h"
 #include "game/ui/windows/office/OfficeWindow.h"
+#include "game/ui/windows/offline/OfflineWindow.h"
 #include "game/world/WorldLinks.h"
 #include "game/world/office/SceneWindowLinks.h"
 #include "game/world/stations/FloorViewMgr.h"
@@ -78,6 +83,11 @@ void WireHud() {
         Open<SuppliesWindow>();
     };
     SceneWindowLinks::Instance().openWindowCount = [] { return WindowMgr::Instance().OpenCount(); };
+    // The earnings while away come first among the pop-ups waiting at the start.
+    OfflineMgr::Instance().openOfflineWindow = [] {
+        ActionSchedule::Instance().AddAction(ActionKey::OpenOfflineWindow, 1, Open<OfflineWindow>);
+    };
+    FlyRewardProxy::openRewardWindow = &FlyRewardWindow::OpenWith;
 }
 
 void UnwireHud() {
@@ -88,6 +98,10 @@ void UnwireHud() {
     if (WorldViewMgr::Exists()) {
         WorldViewMgr::Instance().refreshWorldButtons = nullptr;
     }
+    if (OfflineMgr::Exists()) {
+        OfflineMgr::Instance().openOfflineWindow = nullptr;
+    }
+    FlyRewardProxy::openRewardWindow = nullptr;
     if (SceneWindowLinks::Exists()) {
         SceneWindowLinks::Instance() = SceneWindowLinks{};
     }

@@ -7,9 +7,12 @@
 #include "game/ui/framework/MsgTipWindow.h"
 #include "game/ui/framework/QuillMsgTipWindow.h"
 #include "game/ui/framework/WindowMgr.h"
+#include "game/ui/hud/FlyRewardOffer.h"
 #include "game/ui/popups/NewFloorWindow.h"
 #include "game/ui/popups/TipWindow.h"
 #include "game/ui/windows/build/BuildWindow.h"
+#include "game/ui/windows/flyreward/FlyRewardWindow.h"
+#include "game/ui/windows/managers/CEOUpgradeWindow.h"
 
 namespace game::boot {
 
@@ -46,6 +49,10 @@ void OpenRequestedWindow(std::string_view name) {
         TipWindow::ShowTip("You need to unlock the previous production line first.", "GO", nullptr);
     } else if (name == MsgTipWindow::kWindowName) {
         MsgTipWindow::ShowTip("Not much diamonds");
+    } else if (name == FlyRewardWindow::kWindowName) {
+        FlyRewardWindow::OpenWith(FlyRewardOffer::Choose());
+    } else if (name == CEOUpgradeWindow::kWindowName) {
+        CEOUpgradeWindow::Open(nullptr);
     } else if (name == QuillMsgTipWindow::kWindowName) {
         QuillMsgTipWindow::ShowNoAdTip();
     } else {

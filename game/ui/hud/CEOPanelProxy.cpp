@@ -11,6 +11,7 @@
 #include "game/ui/framework/WindowMgr.h"
 #include "game/ui/hud/PanelHeight.h"
 #include "game/ui/hud/UiControls.h"
+#include "game/ui/windows/managers/CEOUpgradeWindow.h"
 
 namespace game {
 
@@ -59,9 +60,9 @@ CEOPanelProxy::CEOPanelBtnView& CEOPanelProxy::View(std::size_t i) {
         }
         view.button = view.go->GetComponent<tf::Button>();
         if (view.button != nullptr) {
-            view.button->AddListener([] {
+            view.button->AddListener([this, i] {
                 ui_controls::PlaySound(SoundType::SFX_UI_Button_Click_Open_1);
-                WindowMgr::Instance().OpenWindow("CEOUpgradeWindow");
+                CEOUpgradeWindow::Open(views[i].info);
             });
         }
         views.push_back(view);
@@ -79,6 +80,7 @@ void CEOPanelProxy::RefreshList() {
             continue;
         }
         CEOPanelBtnView& view = View(count++);
+        view.info = info.get();
         Util::SetSprite(view.icon, info->GetCEOIcon(), "UI");
         ui_controls::Show(view.go, true);
     }

@@ -12,6 +12,8 @@ class Image;
 
 namespace game {
 
+class CEOInfo;
+
 // The side panel of hired managers: one portrait button per manager of level 1 or more, and the
 // panel's own button that opens the managers window.
 class CEOPanelProxy {
@@ -28,6 +30,7 @@ class CEOPanelProxy {
         tf::GameObject* go = nullptr;
         tf::Image* icon = nullptr;
         tf::Button* button = nullptr;
+        CEOInfo* info = nullptr;  // the hired manager the button shows
     };
     void OnCEOUpgrade(MsgArgs);
     CEOPanelBtnView& View(std::size_t i);

@@ -1,0 +1,243 @@
+#!/usr/bin/env python3
+"""Writes the economy's window layouts under assets/ui/: research (Win_UpgradeWindow), the
+managers (Win_CEOWindow, Win_CEOUpgradeWindow), the offline earnings (Win_OfflineWindow) and the
+flying bonus's reward (Win_FlyRewardWindow), all built from the interface kit (tools/uikit).
+
+    python3 tools/gen_econ_ui.py            # writes the files
+    python3 tools/gen_econ_ui.py --check    # fails when a committed file differs from its generator
+
+Sizes are in the 1080 x 1920 reference; every tap target is at least 88 units tall.
+"""
+import json
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from uikit.kit import (BUTTON_HEIGHT, DIALOG, INK, INK_SOFT, WHITE, button, close_button, image,  # noqa: E402
+                       inset, label, node, panel, rect, ribbon, stretch, text, window)
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "ui"
+GREEN_INK = "#2F7D32"
+
+
+def raw(name, r, value="", size=44, color=INK, align=4):
+    """A text the code fills (a name, a number): no authored key to translate."""
+    return node(name, [r, text(value, size, color, align, True)])
+
+
+def price_button(name, r, currency="coin_02", colour="green"):
+    """A buy button with its currency and price; the grey cover shows while it is unaffordable."""
+    return node(name, [r, image(f"btn_{colour}", sliced=True, raycast=True),
+                       {"type": "ScaleButton", "pressedSprite": f"btn_{colour}_pressed"}], [
+        node("Unactive", [stretch(), image("btn_gray", sliced=True)], active=False),
+        node("Coin", [rect((0, 0.5), None, (72, 72), (56, 6)), image(currency, preserve=True)]),
+        node("txtCost", [rect((0, 0), (1, 1), (-116, -30), (44, 6)), text("0", 52, WHITE, 4, True)]),
+    ])
+
+
+def ad_button(name, r, caption, size=48):
+    return button(name, r, "orange", caption, icon="icon_ad", icon_size=80, size=size)
+
+
+def progress(name, r, fill="progress_fill_green"):
+    return node(name, [r, image("progress_bg", sliced=True)], [
+        node("fill", [stretch(4), dict(image(fill, sliced=True), imageType=2, fillMethod=0)]),
+    ])
+
+
+def scroll_list(path, r, item):
+    """A vertical list that scrolls inside its well; the code clones `item` per row."""
+    content = node("Content", [rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
+                               {"type": "VerticalLayoutGroup", "spacing": 20, "padding": [0, 0, 18, 18],
+                                "childAlignment": 1},
+                               {"type": "ContentSizeFitter", "verticalFit": 2}], [item])
+    return inset("ListBG", r, [
+        node("Scroll", [stretch(8), image("white", "#00000000", raycast=True), {"type": "RectMask2D"},
+                        {"type": "ScrollRect", "content": path + "/ListBG/Scroll/Content"}], [content]),
+    ])
+
+
+def tab(name, x, caption, on):
+    return node(name, [rect((0.5, 1), None, (400, 120), (x, -200)), image("tab_on" if on else "tab_off", sliced=True,
+                                                                          raycast=True),
+                       {"type": "ScaleButton"}], [
+        # The code colours the caption: dark ink on the light open tab, white on the others.
+        label("Text", caption, rect((0, 0), (1, 1), (-30, -20), (0, 4)), 50, INK if on else WHITE),
+    ])
+
+
+def research_item():
+    return node("Item", [rect((0.5, 1), None, (800, 300), (0, 0), (0.5, 1))], [
+        node("BG", [stretch(), image("panel_item", sliced=True)]),
+        node("Glow", [rect((0, 0.5), None, (210, 210), (118, 18)), image("glow", "#FFE9A088")]),
+        node("Icon", [rect((0, 0.5), None, (170, 170), (118, 22)), image("research_premiumwood", preserve=True)]),
+        raw("txtLv", rect((0, 0), None, (200, 56), (118, 44)), "", 40, GREEN_INK),
+        raw("txtName", rect((0, 1), None, (330, 64), (395, -50)), "", 46, INK, 3),
+        raw("txtProfit", rect((0, 1), None, (150, 64), (640, -50)), "", 44, GREEN_INK, 5),
+        progress("fillBg", rect((0, 1), None, (480, 32), (470, -108))),
+        raw("txtDesc", rect((0, 1), None, (540, 48), (500, -152)), "", 34, INK_SOFT, 3),
+        # The free level sits beside the price; at the top level a plain "Max" takes the price's place.
+        ad_button("btnFree", rect((1, 0), None, (250, 110), (-410, 70)), "", 44),
+        price_button("btnBuy", rect((1, 0), None, (250, 110), (-140, 70))),
+        node("Max", [rect((1, 0), None, (250, 110), (-140, 70)), image("panel_dark", sliced=True)], [
+            label("Text", "Max", stretch(10), 50, WHITE),
+        ], active=False),
+    ], active=False)
+
+
+def upgrade_window():
+    return window("UpgradeWindow", DIALOG, [
+        panel("BG", 1640, [
+            ribbon("Title", "Research"),
+            close_button(),
+            tab("btnCommon", -205, "Research", True),
+            tab("btnEpic", 205, "Epic Research", False),
+            node("FreeAds", [rect((0.5, 1), None, (800, 70), (0, -305))], [
+                node("Icon", [rect((0, 0.5), None, (64, 64), (40, 0)), image("icon_ad", preserve=True)]),
+                raw("txtFreeAds", rect((0, 0), (1, 1), (-100, 0), (40, 0)), "", 42, INK_SOFT, 3),
+            ]),
+            scroll_list("Root/BG", rect((0.5, 0), None, (860, 1220), (0, 650)), research_item()),
+        ]),
+    ])
+
+
+def skill_lines(name, r, size=38):
+    return raw(name, r, "", size, INK, 3)
+
+
+def ceo_item():
+    return node("Item", [rect((0.5, 1), None, (800, 320), (0, 0), (0.5, 1))], [
+        node("BG", [stretch(), image("panel_item", sliced=True)]),
+        node("Portrait", [rect((0, 0.5), None, (200, 200), (125, 20)), image("white_round", "#CDE7F5", sliced=True)], [
+            node("Icon", [stretch(8), image("ceo_1", preserve=True)]),
+            node("Lock", [stretch(), image("white_round", "#3A2A1ACC", sliced=True)], [
+                node("Icon", [rect((0.5, 0.5), None, (96, 96)), image("icon_lock", preserve=True)]),
+            ], active=False),
+        ]),
+        raw("txtLv", rect((0, 0), None, (200, 56), (125, 44)), "", 40, GREEN_INK),
+        raw("txtName", rect((0, 1), None, (520, 64), (510, -50)), "", 46, INK, 3),
+        skill_lines("txtSkill", rect((0, 1), None, (520, 120), (510, -150))),
+        price_button("btnLevelUp", rect((1, 0), None, (250, 110), (-140, 70)), "diamond_11", "blue"),
+        node("Max", [rect((1, 0), None, (250, 110), (-140, 70)), image("panel_dark", sliced=True)], [
+            label("Text", "Max", stretch(10), 50, WHITE),
+        ], active=False),
+    ], active=False)
+
+
+def ceo_window():
+    return window("CEOWindow", DIALOG, [
+        panel("BG", 1640, [
+            ribbon("Title", "Managers"),
+            close_button(),
+            scroll_list("Root/BG", rect((0.5, 0), None, (860, 1270), (0, 875)), ceo_item()),
+            node("Hire", [rect((0.5, 0), None, (720, 150), (0, 130))], [
+                button("btnHire", stretch(), "green", None, children=[
+                    node("Caption", [rect((0, 0), (0.62, 1), (-50, -30), (30, 6)), text("Hire Manager", 50, WHITE, 4, True),
+                                     {"type": "LangProxy"}]),
+                    node("Divider", [rect((0.62, 0.5), None, (4, 96), (0, 6)), image("white", "#FFFFFF66")]),
+                    node("Diamond", [rect((0.62, 0.5), None, (68, 68), (60, 6)), image("diamond_11", preserve=True)]),
+                    node("txtCost", [rect((0.62, 0), (1, 1), (-130, -30), (40, 6)), text("", 52, WHITE, 4, True)]),
+                ]),
+            ]),
+        ]),
+    ])
+
+
+def ceo_upgrade_window():
+    return window("CEOUpgradeWindow", DIALOG, [
+        panel("BG", 1180, [
+            ribbon("Title", "Level Up"),
+            close_button(),
+            node("Rays", [rect((0.5, 1), None, (460, 460), (0, -330)), image("rays", "#FFFFFF99")]),
+            node("Portrait", [rect((0.5, 1), None, (300, 300), (0, -330)), image("white_round", "#CDE7F5", sliced=True)], [
+                node("Icon", [stretch(10), image("ceo_1", preserve=True)]),
+            ]),
+            raw("txtLv", rect((0.5, 1), None, (300, 64), (0, -520)), "", 50, GREEN_INK),
+            raw("txtName", rect((0.5, 1), None, (780, 70), (0, -595)), "", 56, INK),
+            inset("SkillBG", rect((0.5, 1), None, (780, 230), (0, -760))),
+            raw("txtSkill", rect((0.5, 1), None, (730, 190), (0, -760)), "", 44, INK, 4),
+            price_button("btnLevelUp", rect((0.5, 0), None, (460, BUTTON_HEIGHT), (0, 130)), "diamond_11", "blue"),
+            node("Max", [rect((0.5, 0), None, (460, BUTTON_HEIGHT), (0, 130)), image("panel_dark", sliced=True)], [
+                label("Text", "Max", stretch(10), 58, WHITE),
+            ], active=False),
+        ]),
+    ])
+
+
+def offline_window():
+    return window("OfflineWindow", DIALOG, [
+        panel("BG", 1240, [
+            ribbon("Title", "Welcome Back!"),
+            close_button(),
+            label("txtDesc", "While you were away, your business earned:", rect((0.5, 1), None, (800, 130), (0, -190)),
+                  46, INK),
+            node("Rays", [rect((0.5, 1), None, (480, 480), (0, -290)), image("rays", "#FFFFFFAA")]),
+            node("Picture", [rect((0.5, 1), None, (300, 300), (0, -350)), image("money_bag", preserve=True)]),
+            inset("RewardBG", rect((0.5, 1), None, (620, 130), (0, -700)), [
+                node("Coin", [rect((0, 0.5), None, (96, 96), (80, 0)), image("coin_02", preserve=True)]),
+                raw("txtReward", rect((0, 0), (1, 1), (-170, -20), (60, 0)), "0", 70, INK),
+            ]),
+            ad_button("btnAD", rect((0.5, 0), None, (380, BUTTON_HEIGHT), (-200, 330)), "x2", 56),
+            node("btnDiamond", [rect((0.5, 0), None, (380, BUTTON_HEIGHT), (200, 330)),
+                                image("btn_gold", sliced=True, raycast=True),
+                                {"type": "ScaleButton", "pressedSprite": "btn_gold_pressed"}], [
+                node("Caption", [rect((0, 0), (0.4, 1), (-20, -40), (20, 6)), text("x3", 56, WHITE, 4, True)]),
+                node("Diamond", [rect((0.4, 0.5), None, (72, 72), (30, 6)), image("diamond_11", preserve=True)]),
+                node("txtCost", [rect((0.4, 0), (1, 1), (-100, -40), (30, 6)), text("50", 52, WHITE, 4, True)]),
+            ]),
+            button("btnCollect", rect((0.5, 0), None, (500, BUTTON_HEIGHT), (0, 130)), "green", "Collect"),
+        ]),
+    ])
+
+
+def fly_reward_window():
+    return window("FlyRewardWindow", DIALOG, [
+        panel("BG", 1040, [
+            node("Title", [rect((0.5, 1), None, (720, 150), (0, 20)), image("panel_header", sliced=True)], [
+                raw("Text", rect(stretch()["anchorMin"], stretch()["anchorMax"], (-80, -30), (0, 8)), "Free Cash", 68,
+                    WHITE),
+            ]),
+            close_button(),
+            node("Rays", [rect((0.5, 1), None, (520, 520), (0, -330)), image("rays", "#FFFFFFAA")]),
+            node("Icon", [rect((0.5, 1), None, (280, 280), (0, -380)), image("coin_34", preserve=True)]),
+            raw("txtReward", rect((0.5, 0), None, (800, 180), (0, 330)), "", 56, INK),
+            ad_button("btnCollect", rect((0.5, 0), None, (520, BUTTON_HEIGHT + 10), (0, 130)), "Collect", 56),
+        ]),
+    ])
+
+
+FILES = {
+    "Win_UpgradeWindow": upgrade_window,
+    "Win_CEOWindow": ceo_window,
+    "Win_CEOUpgradeWindow": ceo_upgrade_window,
+    "Win_OfflineWindow": offline_window,
+    "Win_FlyRewardWindow": fly_reward_window,
+}
+
+
+def render(data):
+    return json.dumps(data, ensure_ascii=False, indent=1) + "\n"
+
+
+def main(argv):
+    check = "--check" in argv
+    stale = []
+    for name, build_fn in FILES.items():
+        path = ROOT / f"{name}.json"
+        content = render(build_fn())
+        if check:
+            if not path.exists() or path.read_text(encoding="utf-8") != content:
+                stale.append(str(path))
+            continue
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(content, encoding="utf-8")
+    if stale:
+        print("out of date (run tools/gen_econ_ui.py):\n  " + "\n  ".join(stale))
+        return 1
+    if not check:
+        print(f"wrote {len(FILES)} files")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
