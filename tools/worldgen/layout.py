@@ -33,7 +33,11 @@ BELT_A = (-24.0, 84.0)
 MACHINES = [("Furniture", -6.0), ("Instrument", 20.0), ("Ornament", 46.0), ("Equipment", 72.0)]
 STACKYARD = (34.0, -52.0)
 WORKSHOP = (34.0, -30.0)
-OFFICE = (4.0, -56.0)
+# The office beside the bank road, clear of the cranes of each world type.
+OFFICE_BY_TYPE = {"Truck": (4.0, -56.0), "Train": (4.0, -47.0)}
+# The advertisement garage stands this far up the screen from the office.
+GARAGE_UP = 26.0
+OFFICE = OFFICE_BY_TYPE["Truck"]
 
 
 def road_controls(kind, top):
@@ -59,6 +63,7 @@ class Layout:
 
     def __init__(self, world_type):
         self.world_type = world_type
+        self.office = OFFICE_BY_TYPE[world_type]
         lo, hi = 40.0, 400.0
         for _ in range(40):  # the loop's top that puts the first pile where it belongs
             top = (lo + hi) / 2.0

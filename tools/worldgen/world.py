@@ -121,8 +121,8 @@ def road(stage, pal, kind):
                                  obj("Type_Ad", active=False, children=ad)])
 
 
-def office(pal):
-    r, a = L.OFFICE
+def office(stage, pal):
+    r, a = stage.office
     parts = [box("Base", [0, 0.15, 0], [16, 0.3, 12], pal["pad"], castShadow=False),
              box("Walls", [0, 3.2, 1], [12, 6.4, 8], "#F1E6CF"),
              box("Roof", [0, 6.7, 1], [13, 0.8, 9], "#4A6FA5"),
@@ -141,11 +141,11 @@ def office(pal):
     return obj("Office", at(r, a), face(), components=taps, children=parts)
 
 
-def ad_garage(pal):
+def ad_garage(stage, pal):
     """The garage of the three advertisement vehicles beside the office: an open shed with one
     parked truck per slot under "Root"; tapping it opens the hire-truck window."""
     from .floor_common import image, ui, world_canvas
-    r, a = L.OFFICE
+    r, a = stage.office
     trucks = []
     for i, x in enumerate((-4.5, 0.0, 4.5)):
         trucks.append(obj(f"Car{i}", [x, 0, 0], children=[
@@ -165,7 +165,7 @@ def ad_garage(pal):
     sign = world_canvas("Sign", (150, 150), [0, 8.5, -1.0], [
         ui("Bubble", (150, 150), (0, 0), [image("bubble_tip")]),
         ui("Icon", (96, 96), (0, 12), [image("AdBus_Truck")])])
-    return obj("AdCarGarage", at(r + 2, a + 30), face(),
+    return obj("AdCarGarage", at(r + 2, a + L.GARAGE_UP), face(),
                components=[{"type": "SceneClickProxy"},
                            {"type": "BoxCollider", "center": [0, 2.5, 0], "size": [16, 5, 9]},
                            {"type": "AdCarViewProxy"}],
@@ -262,9 +262,9 @@ def _clear(stage, r, a):
             return False
     if 22 < r < 52 and -70 < a < 96:
         return False
-    if abs(r - L.OFFICE[0]) < 14 and abs(a - L.OFFICE[1]) < 12:
+    if abs(r - stage.office[0]) < 14 and abs(a - stage.office[1]) < 12:
         return False
-    if abs(r - L.OFFICE[0] - 2) < 12 and abs(a - L.OFFICE[1] - 30) < 9:  # the ad garage
+    if abs(r - stage.office[0] - 2) < 12 and abs(a - stage.office[1] - L.GARAGE_UP) < 9:  # the ad garage
         return False
     for c in stage.cranes.values():  # the crane spans its lane and its pile on the bank
         if c["lane_r"] - 6 < r < c["pile_r"] + 8 and abs(a - c["a"]) < 13:
@@ -343,7 +343,7 @@ def build_world(n):
             mesh("plane", [60, 1, 80], pal["meadow"], castShadow=False)]),
         obj("Meadow2", at(70, -140, 0.01), face(20), components=[
             mesh("plane", [70, 1, 90], pal["meadow"], castShadow=False)]),
-        river(stage, pal), road(stage, pal, kind), pads(stage, pal), office(pal), ad_garage(pal),
+        river(stage, pal), road(stage, pal, kind), pads(stage, pal), office(stage, pal), ad_garage(stage, pal),
         trees, rocks, village(stage, pal, n)])
     sr, sa = L.STACKYARD
     wr, wa = L.WORKSHOP
