@@ -176,6 +176,7 @@ void ParseLine(const Tokens& t, std::string_view line, int n, std::vector<Script
         out.push_back(Pointer(Kind::Press, n, target, pointer));
         out.push_back(NextFrame(n));
         out.push_back(Pointer(Kind::Release, n, target, pointer));
+        out.back().atPress = true;
     } else if (cmd == "drag") {
         const auto from = Point(t, 1), to = Point(t, 3);
         if (!from || !to || from->kind != to->kind) {
@@ -231,6 +232,22 @@ void ParseLine(const Tokens& t, std::string_view line, int n, std::vector<Script
         }
         ScriptStep s = Step(frames ? Kind::WaitFrames : Kind::WaitSeconds, n);
         s.amount = *amount;
+        out.push_back(s);
+    } else if (cmd == "waitfor") {
+        // waitfor S PATH: until the object shows, for at most S seconds.
+        const auto amount = t.size() > 2 ? Number(t[1]) : std::nullopt;
+        if (!amount || *amount < 0) {
+            throw ParseError{"expected waitfor SECONDS PATH"};
+        }
+        if (*amount > kMaxWaitSeconds) {
+            throw ParseError{
+                fmt::format("wait of {} seconds is too long (at most {})", t[1], kMaxWaitSeconds)};
+        }
+        ScriptStep s = Step(Kind::WaitFor, n);
+        s.amount = *amount;
+        s.target.kind = ScriptTarget::Kind::Object;
+        const std::string_view afterCommand = line.substr(line.find(cmd) + cmd.size());
+        s.target.path = RestOfLine(afterCommand, t[1]);
         out.push_back(s);
     } else if (cmd == "scroll") {
         const auto notches = t.size() == 2 ? Number(t[1]) : std::nullopt;

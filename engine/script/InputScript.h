@@ -26,6 +26,7 @@ struct ScriptStep {
         Release,
         WaitFrames,
         WaitSeconds,
+        WaitFor,
         Scroll,
         KeyDown,
         KeyUp,
@@ -37,6 +38,8 @@ struct ScriptStep {
     ScriptTarget target;
     glm::vec2 offset{0.0f};  // pixels added to the target (gestures around a point)
     int pointer = 0;
+    // A tap's release lands where its press did: a finger stays put while the camera glides.
+    bool atPress = false;
     double amount = 0.0;  // frames, seconds or scroll notches
     Key key = Key::Escape;
     std::string file;

@@ -13,6 +13,7 @@ void InputScriptPlayer::BeforeFrame(double deltaTime) {
     if (framesLeft_ > 0) {
         --framesLeft_;
     }
+    CheckWaitFor();
     while (next_ < script_.steps.size() && !Waiting()) {
         Run(script_.steps[next_++]);
     }
@@ -20,6 +21,20 @@ void InputScriptPlayer::BeforeFrame(double deltaTime) {
     // the start of the first frame by which S seconds have passed.
     if (secondsLeft_ > kEpsilon) {
         secondsLeft_ -= deltaTime;
+    }
+}
+
+void InputScriptPlayer::CheckWaitFor() {
+    if (waitFor_ == nullptr) {
+        return;
+    }
+    if (hooks_.locate && hooks_.locate(waitFor_->target.path)) {
+        waitFor_ = nullptr;
+        secondsLeft_ = 0.0;
+    } else if (secondsLeft_ <= kEpsilon) {
+        LogError(fmt::format("Input script line {}: \"{}\" did not show within {} s",
+                             waitFor_->line, waitFor_->target.path, waitFor_->amount));
+        waitFor_ = nullptr;
     }
 }
 
@@ -57,8 +72,12 @@ void InputScriptPlayer::Run(const ScriptStep& step) {
         case Kind::Press:
         case Kind::Move:
         case Kind::Release:
-            if (const auto p = Resolve(step)) {
+            if (step.atPress && pressedAt_[step.pointer]) {
+                Input::PointerUp(step.pointer, *pressedAt_[step.pointer]);
+                pressedAt_[step.pointer].reset();
+            } else if (const auto p = Resolve(step)) {
                 if (step.kind == Kind::Press) {
+                    pressedAt_[step.pointer] = *p;
                     Input::PointerDown(step.pointer, *p);
                 } else if (step.kind == Kind::Move) {
                     Input::PointerMove(step.pointer, *p);
@@ -72,6 +91,11 @@ void InputScriptPlayer::Run(const ScriptStep& step) {
             break;
         case Kind::WaitSeconds:
             secondsLeft_ = step.amount;
+            break;
+        case Kind::WaitFor:
+            waitFor_ = &step;
+            secondsLeft_ = step.amount;
+            CheckWaitFor();
             break;
         case Kind::Scroll:
             Input::Scroll(static_cast<float>(step.amount));

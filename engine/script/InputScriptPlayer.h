@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -32,7 +33,12 @@ class InputScriptPlayer {
     bool finished() const { return next_ >= script_.steps.size() && !Waiting(); }
 
   private:
-    bool Waiting() const { return framesLeft_ > 0 || secondsLeft_ > kEpsilon; }
+    bool Waiting() const {
+        return framesLeft_ > 0 || secondsLeft_ > kEpsilon || waitFor_ != nullptr;
+    }
+    // A `waitfor` ends when its object can be found on screen, or, with one error line, when
+    // its time is up.
+    void CheckWaitFor();
     void Run(const ScriptStep& step);
     std::optional<glm::vec2> Resolve(const ScriptStep& step) const;
 
@@ -42,6 +48,8 @@ class InputScriptPlayer {
     std::size_t next_ = 0;
     int framesLeft_ = 0;
     double secondsLeft_ = 0.0;
+    const ScriptStep* waitFor_ = nullptr;
+    std::array<std::optional<glm::vec2>, 10> pressedAt_{};  // by pointer id
 };
 
 }  // namespace tf

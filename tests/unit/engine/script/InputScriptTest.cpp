@@ -24,6 +24,8 @@ TEST(InputScriptParseTest, RefusesBadLinesNamingTheLine) {
         "wait -1",
         "wait 2.5 frames",
         "wait 3 hours",
+        "waitfor 5",
+        "waitfor Canvas/hand",
         "pinch 10 10 50",
         "pinch 1 1 5 9 0",
         "drag 1 2 3",
@@ -180,6 +182,36 @@ TEST_F(InputScriptPlayerTest, MissingObjectLogsAndTheScriptGoesOn) {
     EXPECT_TRUE(log.Contains("no object at \"Nowhere/btn\""));
     EXPECT_FALSE(rec.frames[0].pressed);
     EXPECT_TRUE(rec.frames[1].pressed);
+}
+
+TEST_F(InputScriptPlayerTest, WaitForGoesOnWhenTheObjectShowsOrLogsWhenTimeIsUp) {
+    auto player = Player("waitfor 0.35 Canvas/hand\ntap 1 1\nwaitfor 0.2 Canvas/never\ntap 2 2\n");
+    LogCapture log;
+    rec.Run(player, 2);
+    EXPECT_FALSE(rec.frames[1].pressed);
+    objects["Canvas/hand"] = {5, 5};
+    rec.Run(player, 1);
+    EXPECT_TRUE(rec.frames[2].pressed);  // the frame the hand is there
+    // The second object never shows: two frames of 0.1 s, then an error and the tap.
+    rec.Run(player, 6);
+    EXPECT_TRUE(log.Contains("\"Canvas/never\" did not show within 0.2 s"));
+    int pressedAt = -1;
+    for (int i = 3; i < 9; ++i) {
+        pressedAt = rec.frames[i].pressed ? i : pressedAt;
+    }
+    EXPECT_GE(pressedAt, 5);
+    EXPECT_TRUE(player.finished());
+}
+
+TEST_F(InputScriptPlayerTest, TapReleasesWhereItPressedWhileTheObjectMoves) {
+    objects["World/button"] = {100, 100};
+    auto player = Player("tap World/button\n");
+    player.BeforeFrame(0.1);
+    Input::BeginFrame();
+    objects["World/button"] = {160, 100};  // the camera glides on
+    rec.Run(player, 1);
+    EXPECT_TRUE(rec.frames[0].released);
+    EXPECT_EQ(rec.frames[0].mouse, glm::vec2(100, 100));
 }
 
 }  // namespace

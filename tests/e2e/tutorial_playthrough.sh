@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The guided first session end to end: tutorial_playthrough.script plays a fresh install from
+# the first tap to world 2 by tapping what the tutorial points at. The run must end with the
+# tutorial over, world 2 current, world 1's first three stations bought and no error logged;
+# its dumps at fixed points must match the committed golden file (UPDATE_GOLDEN=1 rewrites it);
+# the same script must play the same way on a 1080x1920 screen; the save it leaves must load
+# and play on. Five moments are pictured by short windowed runs from saves of runs cut there,
+# into TUTORIAL_SHOTS (default: tutorial_shots beside the build's app folder).
+set -u
+bin="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+shots="${TUTORIAL_SHOTS:-$(cd "$(dirname "$bin")/.." && pwd)/tutorial_shots}"
+dir="$(mktemp -d)"
+trap '[ -n "${KEEP:-}" ] || rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$dir"
+py=/usr/bin/python3
+[ -x "$py" ] || py=python3
+run=(--fixed-dt 0.05 --seed 7)
+
+# play NAME SIZE [CUT]: the script (up to the "# cut CUT" line, then quit) headless into
+# $dir/NAME, dumps and save included.
+play() {
+    local name="$1" size="$2" cut="${3:-}"
+    mkdir -p "$dir/$name"
+    sed "s#\$D#$dir/$name#g" "$here/tutorial_playthrough.script" >"$dir/$name/full.txt"
+    if [ -n "$cut" ]; then
+        sed "/^# cut $cut\$/q" "$dir/$name/full.txt" >"$dir/$name/script.txt"
+        echo quit >>"$dir/$name/script.txt"
+    else
+        cp "$dir/$name/full.txt" "$dir/$name/script.txt"
+    fi
+    timeout 120 "$bin" --headless "${run[@]}" --size "$size" --save-dir "$dir/$name/save" \
+        --input-script "$dir/$name/script.txt" >"$dir/$name/out.txt" 2>&1 ||
+        { tail -20 "$dir/$name/out.txt"; fail "the $name run failed"; }
+    # The floating coin labels' prefab is not made yet; it says so on every sale.
+    if grep -E "\[error\]" "$dir/$name/out.txt" | grep -v "Prefab/ScemeFx/coinCount"; then
+        fail "the $name run logged errors"
+    fi
+}
+
+play main 540x960
+play tall 1080x1920
+
+# The save the run left loads, and play goes on in world 2.
+mkdir -p "$dir/again"
+cp -r "$dir/main/save" "$dir/again/save"
+printf 'wait 20\ndump %s/again/end.json\n' "$dir" >"$dir/again/script.txt"
+timeout 60 "$bin" --headless "${run[@]}" --save-dir "$dir/again/save" \
+    --input-script "$dir/again/script.txt" >"$dir/again/out.txt" 2>&1 ||
+    { tail -20 "$dir/again/out.txt"; fail "the reloaded run failed"; }
+
+"$py" - "$dir" "$here/tutorial_playthrough.golden.json" "${UPDATE_GOLDEN:-}" <<'PY' || exit 1
+import glob, json, os, sys
+d, golden_file, update = sys.argv[1], sys.argv[2], sys.argv[3]
+fails = []
+def check(ok, what, value):
+    if not ok:
+        fails.append(f"{what}: {value}")
+
+def moment(doc):
+    # What the player sees and owns at a moment, without the float noise of positions.
+    hud = doc["hud"]["main"] or {}
+    world = doc["world"] or {}
+    return {
+        "step": doc["tutorialStep"],
+        "world": doc["currentWorld"],
+        "gold": round(doc["gold"]),
+        "windows": doc["windows"],
+        "buttons": hud.get("buttons"),
+        "stations": [[s["FloorID"], s["state"], s["level"]] for s in doc["stations"]
+                     if s["world"] == doc["currentWorld"] and s["state"] != "Lock"],
+        "views": [[s["childType"], s["view"]] for s in world.get("stations", [])
+                  if s["view"] not in ("locked", "hidden")],
+        "vehicles": len((doc.get("transport") or {}).get("vehicles", [])),
+    }
+
+def moments(run):
+    return {os.path.basename(f)[:-5]: moment(json.load(open(f)))
+            for f in sorted(glob.glob(f"{d}/{run}/*.json"))}
+
+main, tall = moments("main"), moments("tall")
+end = json.load(open(f"{d}/main/p12_world2.json"))
+check(end["tutorialStep"] == 16, "the tutorial is over", end["tutorialStep"])
+check(end["currentWorld"] == 2, "world 2 is current", end["currentWorld"])
+first = {s["childType"]: s["state"] for s in end["stations"] if s["world"] == 1}
+for child in ("Axe", "Navyblue", "Furniture"):
+    check(first.get(child) == "Unlock", f"world 1's {child} is bought", first.get(child))
+# The steps a player passes through, in order, at the script's fixed points.
+steps = [main[k]["step"] for k in sorted(main) if k.startswith("p")]
+check(steps == sorted(steps), "the tutorial only moves on", steps)
+check(main["p01_yard"]["buttons"] == ["speed"], "the speed button shows on step 1",
+      main["p01_yard"]["buttons"])
+check("speed" in main["p07_recycle"]["buttons"], "the speed button shows on step 13",
+      main["p07_recycle"]["buttons"])
+check("shop" in main["p09_waiting_for_gold"]["buttons"], "the features show from step 14",
+      main["p09_waiting_for_gold"]["buttons"])
+check(tall == main, "the 1080x1920 run plays the same",
+      [k for k in main if tall.get(k) != main[k]])
+again = json.load(open(f"{d}/again/end.json"))
+check(again["tutorialStep"] == 16 and again["currentWorld"] == 2, "the save loads in world 2",
+      (again["tutorialStep"], again["currentWorld"]))
+check(again["gold"] >= end["gold"], "play goes on from the save", (end["gold"], again["gold"]))
+if update:
+    with open(golden_file, "w") as f:  # a moment a line, so a change reads as a diff
+        f.write("{\n" + ",\n".join(f"{json.dumps(k)}: {json.dumps(v, sort_keys=True)}"
+                                    for k, v in sorted(main.items())) + "\n}\n")
+else:
+    golden = json.load(open(golden_file))
+    for k in sorted(set(golden) | set(main)):
+        check(golden.get(k) == main.get(k), f"moment {k} differs from the golden file",
+              {"golden": golden.get(k), "now": main.get(k)})
+if fails:
+    print("FAIL:", *fails, sep="\n  ")
+    sys.exit(1)
+PY
+
+# Five moments, each drawn by a short windowed run from a save cut there.
+mkdir -p "$shots"
+shot() {
+    local name="$1" save="$2"
+    mkdir -p "$dir/shot_$name"
+    [ -n "$save" ] && cp -r "$save" "$dir/shot_$name/save"
+    timeout 60 "$bin" "${run[@]}" --frames 40 --save-dir "$dir/shot_$name/save" \
+        --screenshot "$shots/$name.png" >"$dir/shot_$name/out.txt" 2>&1 ||
+        { tail -20 "$dir/shot_$name/out.txt"; fail "the $name picture failed"; }
+    [ -s "$shots/$name.png" ] || fail "no picture of $name"
+}
+play cut_crane 540x960 log_at_crane
+play cut_truck 540x960 first_truck
+play cut_machine 540x960 first_machine
+shot 1_first_hand ""
+shot 2_log_at_crane "$dir/cut_crane/save"
+shot 3_first_truck "$dir/cut_truck/save"
+shot 4_first_machine "$dir/cut_machine/save"
+shot 5_world2 "$dir/main/save"
+echo "tutorial playthrough ok (pictures in $shots)"
