@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/ScriptObjectPath.h"
@@ -29,7 +30,7 @@ std::optional<glm::vec2> SeenAt(const glm::vec3& world) {
 }
 
 // Screen pixels of an object: the centre of a screen-space UI rectangle; a world object (a
-// world-space UI rectangle's centre included) where the main camera sees it.
+// world-space UI rectangle's centre, a collider's centre included) where the main camera sees it.
 std::optional<glm::vec2> LocateOnScreen(std::string_view path) {
     tf::Scene* scene = tf::Scene::Current();
     tf::GameObject* go = scene != nullptr ? tf::FindScriptObject(*scene, path) : nullptr;
@@ -46,6 +47,11 @@ std::optional<glm::vec2> LocateOnScreen(std::string_view path) {
         glm::vec2 c[4];
         rt->GetWorldCorners(c);
         return (c[0] + c[2]) * 0.5f;
+    }
+    // A world object that takes taps is tapped at the middle of its tap box, where a player
+    // aims, not at its origin (often at its foot, behind whatever stands in front).
+    if (const auto* box = go->GetComponent<tf::Collider>()) {
+        return SeenAt(go->transform().TransformPoint(box->center()));
     }
     return SeenAt(go->transform().position());
 }
