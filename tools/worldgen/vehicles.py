@@ -138,7 +138,7 @@ def truck():
             log_slots(13, -2.0, 2.7, width=3.4, length=6.0)),
         obj("Frame", children=truck_bed() + wheels([3.6, -2.2, -4.0])),
         extended_skin(),
-        obj("Collider", [0, 3, 0], scale=[5, 5, 12]),
+        obj("Collider", [0, 3, 0], scale=[5, 5, 12], layer="CarCollider"),
         hand(),
         click_part([5, 5, 12], [0, 2.5, 0])])
     return {"name": "WoodCar_Truck", "children": [root]}
@@ -225,7 +225,8 @@ def back_car():
             children=[fx("FX_Trail", "Prefab/Effect/FX_Trail", True)]),
         obj("Root", children=[obj("Model", children=van + wheels([2.6, -2.6], x=1.7, r=1.4)),
                               obj("Boxs", children=boxes),
-                              obj("Collider", [0, 3, 0], scale=[5, 5, 10]), label])]}
+                              obj("Collider", [0, 3, 0], scale=[5, 5, 10], layer="BackCar"),
+                              label])]}
 
 
 def flying_log(name, with_model_child=False):

@@ -13,6 +13,7 @@
 #include "game/economy/WorldInfo.h"
 #include "game/world/transport/ILoadStation.h"
 #include "game/world/transport/ObstacleProbe.h"
+#include "game/world/transport/TransportLayers.h"
 
 namespace game {
 
@@ -22,8 +23,10 @@ constexpr int kNormalTrucks = 5;
 constexpr int kRecycleVehicles = 3;
 constexpr std::string_view kUnlockSound = "SFX_Powerup_Rich_1";
 
-tf::GameObject* BodyOf(tf::GameObject* vehicle) {
-    return vehicle != nullptr ? vehicle->Find("Root/Collider") : nullptr;
+// The body box a probe can meet: the vehicle's "Collider" child on the given layer.
+tf::GameObject* BodyOf(tf::GameObject* vehicle, int layer) {
+    tf::GameObject* body = vehicle != nullptr ? vehicle->Find("Root/Collider") : nullptr;
+    return body != nullptr && body->layer() == layer ? body : nullptr;
 }
 
 // How far along the road a truck in front may be and still hold another up: a truck's length
@@ -524,7 +527,7 @@ tf::GameObject* VehicleManager::ProbeTrucks(const tf::GameObject* self, const gl
         if (me != nullptr && !IsAheadOnRoad(*truck, *me)) {
             continue;
         }
-        tf::GameObject* body = BodyOf(go);
+        tf::GameObject* body = BodyOf(go, TransportLayers::CarCollider);
         if (body != nullptr && RayHitsColliderBox(origin, direction, length, body->transform())) {
             return go;
         }
@@ -539,7 +542,7 @@ tf::GameObject* VehicleManager::ProbeBackCars(const tf::GameObject* self, const 
         if (go == self || !vehicle->IsActive() || go == nullptr) {
             continue;
         }
-        tf::GameObject* body = BodyOf(go);
+        tf::GameObject* body = BodyOf(go, TransportLayers::BackCar);
         if (body != nullptr && RayHitsColliderBox(origin, direction, length, body->transform())) {
             return go;
         }

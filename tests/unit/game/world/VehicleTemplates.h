@@ -21,7 +21,7 @@ inline nlohmann::json TruckTemplate() {
         {"name": "Root", "children": [
             {"name": "Head"},
             {"name": "WoodPar"},
-            {"name": "Collider", "position": [0, 3, 0], "scale": [5, 5, 12]},
+            {"name": "Collider", "position": [0, 3, 0], "scale": [5, 5, 12], "layer": "CarCollider"},
             {"name": "UI_Hand"},
             {"name": "Click", "children": [
                 {"name": "trail_Speed"},
@@ -45,7 +45,7 @@ inline nlohmann::json BackCarTemplate() {
     nlohmann::json j = nlohmann::json::parse(R"({"name": "BackCar", "children": [
         {"name": "Box", "active": false},
         {"name": "Root", "children": [
-            {"name": "Collider", "position": [0, 3, 0], "scale": [5, 5, 10]},
+            {"name": "Collider", "position": [0, 3, 0], "scale": [5, 5, 10], "layer": "BackCar"},
             {"name": "UI_Box", "children": [{"name": "Canvas", "children": [{"name": "Text"}]}]},
             {"name": "Boxs"}]}]})");
     j["children"][1]["children"][2]["children"] = Slots("Box", 6);
