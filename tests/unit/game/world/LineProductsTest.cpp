@@ -138,3 +138,26 @@ TEST_F(LineProductsTest, BuildingWithoutLevelsLogsAndKeepsItsLevel) {
 
 }  // namespace
 }  // namespace world_test
+
+namespace world_test {
+namespace {
+
+TEST_F(LineProductsTest, TheCompressorFollowsTheFirstProductUntilItIsIn) {
+    game::BuildingManager building(tf::GameObject::Create("BuildingRoot", scene),
+                                   game::WorldType::Truck);
+    tf::GameObject* first = tf::GameObject::Create("First");
+    tf::GameObject* second = tf::GameObject::Create("Second");
+    building.PlayCompressorAnimation(0.2f, first);
+    building.PlayCompressorAnimation(0.1f, second);
+    EXPECT_EQ(building.FollowedProduct(), first);
+    building.PlayCompressorAnimation(0.9f, first);
+    building.PlayCompressorAnimation(0.5f, second);
+    EXPECT_EQ(building.FollowedProduct(), first);
+    building.PlayCompressorAnimation(1.0f, first);
+    EXPECT_EQ(building.FollowedProduct(), nullptr);
+    building.PlayCompressorAnimation(0.6f, second);
+    EXPECT_EQ(building.FollowedProduct(), second);
+}
+
+}  // namespace
+}  // namespace world_test
