@@ -66,6 +66,15 @@ TEST_F(WaterWoodTest, DirectionFollowsTheNextPointDownstreamThenTheCrane) {
         EXPECT_NEAR(d.x, c.expected.x, 1e-4f);
         EXPECT_NEAR(d.z, c.expected.z, 1e-4f);
     }
+    // Round a bend the log follows its lane (the next point more than 5 units down the lane,
+    // aimed 5 beyond), where "5 units further in -x" would find nothing and cut the corner.
+    const std::vector<glm::vec3> bend{{0, 0, 0}, {-20, 0, 0}, {-20, 0, -20}, {-20, 0, -40}};
+    log->SetData({-15, 0, 0}, FloorChildType::Axe, bend, false);
+    const glm::vec3 d = log->GetMoveDirection({-15, 0, 0});
+    const glm::vec3 expected = glm::normalize(glm::vec3(-5, 0, -25));
+    EXPECT_NEAR(d.x, expected.x, 1e-4f);
+    EXPECT_NEAR(d.z, expected.z, 1e-4f);
+    EXPECT_NEAR(log->DistanceAlongLane({-20, 0, -30}), 50.0f, 1e-3f);
 }
 
 TEST_F(WaterWoodTest, RiverLimitRemovesTheOldestRemovableLogOncePerCall) {
