@@ -5,6 +5,7 @@
 import json
 import os
 
+from . import effects
 from . import fallbacks
 from . import floor_common as F
 from .palettes import PALETTES
@@ -32,6 +33,7 @@ def main():
     transport = F.optional_module("transport_assets")
     if transport is not None:
         transport.write_all()
+    effects.write_all()
     river = F.optional_module("river_assets")
     if river is not None:
         river.write_all()
