@@ -173,7 +173,8 @@ def line_item():
         for i, look in enumerate(looks):
             look["active"] = i == 0
         children.append(obj(kind, active=False, children=looks))
-    return {"name": "LineItem", "children": children}
+    # A touch larger than life, so the goods read at the game's narrow camera.
+    return {"name": "LineItem", "scale": [1.5, 1.5, 1.5], "children": children}
 
 
 def templates():
