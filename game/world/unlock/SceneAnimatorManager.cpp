@@ -9,6 +9,7 @@
 #include "game/world/river/WoodManager.h"
 #include "game/world/unlock/TrainWorldAnimator.h"
 #include "game/world/unlock/TruckWorldAnimator.h"
+#include "game/world/view/WorldViewMgr.h"
 
 namespace game {
 
@@ -62,6 +63,14 @@ void SceneAnimatorManager::PlayUnlockRoadAnimation(int lineId) {
 void SceneAnimatorManager::PlayUnlockNoAnim(int lineId) {
     if (sceneAnimator != nullptr) {
         sceneAnimator->PlayUnlockNoAnim(lineId);
+    }
+}
+
+void SceneAnimatorManager::RefreshWorldButtons() const {
+    if (onWorldButtonsChanged) {
+        onWorldButtonsChanged();
+    } else if (WorldViewMgr::Exists() && WorldViewMgr::Instance().refreshWorldButtons) {
+        WorldViewMgr::Instance().refreshWorldButtons();
     }
 }
 

@@ -38,13 +38,10 @@ class SceneAnimatorManager : public Singleton<SceneAnimatorManager> {
     float GetWaterMoveSpeed() const;
     SceneAnimator* Current() const { return sceneAnimator; }
 
-    // The main window's world-switch buttons follow IsAnimatingScene; boot/ fills the hook.
+    // The main window's world-switch buttons follow IsAnimatingScene; boot/ may fill the hook,
+    // otherwise the world view manager's button refresh (wired to the HUD) is used.
     std::function<void()> onWorldButtonsChanged;
-    void RefreshWorldButtons() const {
-        if (onWorldButtonsChanged) {
-            onWorldButtonsChanged();
-        }
-    }
+    void RefreshWorldButtons() const;
 
   private:
     std::map<WorldType, std::vector<std::unique_ptr<SceneAnimator>>> sceneAnimatorDic;
