@@ -206,12 +206,150 @@ def fly_reward_window():
     ])
 
 
+def goal_row(name, icon, claim="Claim", reward_icon="diamond_11"):
+    """A goal with its progress and claim button: missions and achievements."""
+    return node(name, [rect((0.5, 1), None, (800, 280), (0, 0), (0.5, 1))], [
+        node("BG", [stretch(), image("panel_item", sliced=True)]),
+        node("Icon", [rect((0, 0.5), None, (150, 150), (105, 14)), image(icon, preserve=True)]),
+        raw("txtDesc", rect((0, 1), None, (560, 90), (480, -62)), "", 44, INK, 3),
+        progress("fillBg", rect((0, 1), None, (400, 44), (400, -140)), "progress_fill_gold"),
+        raw("txtProgress", rect((0, 1), None, (400, 44), (400, -140)), "", 32, WHITE),
+        node("Reward", [rect((0, 0), None, (330, 70), (365, 60))], [
+            node("Icon", [rect((0, 0.5), None, (64, 64), (36, 0)), image(reward_icon, preserve=True)]),
+            raw("txtReward", rect((0, 0), (1, 1), (-80, 0), (40, 0)), "", 40, GREEN_INK, 3),
+        ]),
+        button("btnClaim", rect((1, 0), None, (200, 110), (-120, 70)), "green", claim, size=46),
+        node("Unactive", [rect((1, 0), None, (200, 110), (-120, 70)), image("btn_gray", sliced=True)], [
+            label("Text", claim, stretch(16), 46, WHITE),
+        ], active=False),
+        node("Done", [rect((1, 0), None, (110, 110), (-120, 70)), image("icon_check", preserve=True)], active=False),
+    ], active=False)
+
+
+def mission_window():
+    rows = [dict(goal_row(f"Mission{i}", "icon_mission"), active=True) for i in range(3)]
+    for i, r in enumerate(rows):
+        r["components"][0] = rect((0.5, 1), None, (800, 280), (0, -30 - i * 300), (0.5, 1))
+    return window("MissionWindow", DIALOG, [
+        panel("BG", 1280, [
+            ribbon("Title", "Missions"),
+            close_button(),
+            label("txtDesc", "Complete missions to win diamonds!", rect((0.5, 1), None, (800, 90), (0, -165)), 44,
+                  INK_SOFT),
+            inset("ListBG", rect((0.5, 1), None, (860, 960), (0, -230), (0.5, 1)), [
+                node("Missions", [stretch()], rows),
+            ]),
+        ]),
+    ])
+
+
+def achievement_window():
+    row = goal_row("Item", "icon_achievement", reward_icon="icon_arrow_up")
+    return window("AchievementWindow", DIALOG, [
+        panel("BG", 1640, [
+            ribbon("Title", "Achievements"),
+            close_button(),
+            label("txtDesc", "Finish achievements to raise the profit of your stations!",
+                  rect((0.5, 1), None, (800, 100), (0, -170)), 42, INK_SOFT),
+            scroll_list("Root/BG", rect((0.5, 0), None, (860, 1340), (0, 740)), row),
+        ]),
+    ])
+
+
+def reset_world_window():
+    return window("ResetWorldWindow", DIALOG, [
+        panel("BG", 1100, [
+            ribbon("Title", "Congratulations!"),
+            node("Rays", [rect((0.5, 1), None, (560, 560), (0, -330)), image("rays", "#FFFFFFAA")]),
+            node("Picture", [rect((0.5, 1), None, (300, 300), (0, -360)), image("icon_achievement", preserve=True)]),
+            label("txtDesc", "You have completed every world! Your lumber business starts again from the first world.",
+                  rect((0.5, 0), None, (800, 220), (0, 330)), 46, INK),
+            button("btnOK", rect((0.5, 0), None, (440, BUTTON_HEIGHT), (0, 130)), "green", "OK"),
+        ]),
+    ])
+
+
+def shop_header(name, caption):
+    return node(name, [rect((0.5, 1), None, (800, 90), (0, 0), (0.5, 1))], [
+        node("Ribbon", [stretch(), image("panel_header_blue", sliced=True)]),
+        label("Text", caption, rect((0, 0), (1, 1), (-40, -16), (0, 4)), 48, WHITE),
+    ], active=False)
+
+
+def shop_item(name, icon, with_big=False):
+    kids = [
+        node("BG", [stretch(), image("panel_item", sliced=True)]),
+        node("Glow", [rect((0, 0.5), None, (200, 200), (115, 0)), image("glow", "#FFE9A088")]),
+        node("Icon", [rect((0, 0.5), None, (170, 170), (115, 0)), image(icon, preserve=True)]),
+        raw("txtName", rect((0, 1), None, (330, 64), (395, -50)), "", 46, INK, 3),
+        raw("txtValue", rect((0, 0), None, (330, 70), (395, 50)), "", 44, GREEN_INK, 3),
+        price_button("btnBuy", rect((1, 0.5), None, (220, 120), (-130, 0)), "diamond_11", "gold"),
+    ]
+    if with_big:
+        kids.append(raw("txtMul", rect((0, 0), None, (150, 70), (115, 30)), "", 52, WHITE))
+    return node(name, [rect((0.5, 1), None, (800, 200), (0, 0), (0.5, 1))], kids, active=False)
+
+
+def shop_window():
+    content = node("Content", [rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
+                               {"type": "VerticalLayoutGroup", "spacing": 18, "padding": [0, 0, 18, 18],
+                                "childAlignment": 1},
+                               {"type": "ContentSizeFitter", "verticalFit": 2}],
+                   [shop_header("Header", ""), shop_item("TimeWarpItem", "shop_timewarp_1"),
+                    shop_item("BoostItem", "boost_x2", with_big=True)])
+    return window("ShopWindow", DIALOG, [
+        panel("BG", 1600, [
+            ribbon("Title", "Shop"),
+            close_button(),
+            inset("ListBG", rect((0.5, 0), None, (860, 1400), (0, 760)), [
+                node("Scroll", [stretch(8), image("white", "#00000000", raycast=True), {"type": "RectMask2D"},
+                                {"type": "ScrollRect", "content": "Root/BG/ListBG/Scroll/Content"}], [content]),
+            ]),
+        ], y=-60),
+    ])
+
+
+def spin_segment():
+    # Each segment's prize sits on its spoke near the rim; the code turns the holder.
+    return node("Segment", [rect((0.5, 0.5), None, (10, 10))], [
+        node("Icon", [rect((0.5, 0.5), None, (92, 92), (0, 232)), image("coin_02", preserve=True)]),
+        node("Text", [rect((0.5, 0.5), None, (190, 60), (0, 160)), text("", 40, WHITE, 4, True)]),
+    ], active=False)
+
+
+def spin_window():
+    return window("SpinWindow", DIALOG, [
+        panel("BG", 1440, [
+            ribbon("Title", "Lucky Spin"),
+            close_button(),
+            node("WheelBase", [rect((0.5, 1), None, (760, 760), (0, -560)), image("shadow_oval", "#00000044")]),
+            # The face turns with the wheel; the code sets it half a segment round so that each
+            # prize sits in the middle of its wedge.
+            node("Wheel", [rect((0.5, 1), None, (720, 720), (0, -550))], [
+                node("Face", [stretch(), image("spin_wheel", preserve=True)]),
+                spin_segment(),
+            ]),
+            node("Pointer", [rect((0.5, 1), None, (120, 150), (0, -180)), image("spin_pointer", preserve=True)]),
+            node("FreeAds", [rect((0.5, 0), None, (360, 70), (0, 330))], [
+                node("Icon", [rect((0, 0.5), None, (64, 64), (32, 0)), image("icon_ad", preserve=True)]),
+                raw("txtFreeAds", rect((0, 0), (1, 1), (-80, 0), (40, 0)), "", 42, INK_SOFT, 3),
+            ]),
+            ad_button("btnSpin", rect((0.5, 0), None, (480, BUTTON_HEIGHT + 10), (0, 140)), "Spin", 60),
+        ]),
+    ])
+
+
 FILES = {
     "Win_UpgradeWindow": upgrade_window,
     "Win_CEOWindow": ceo_window,
     "Win_CEOUpgradeWindow": ceo_upgrade_window,
     "Win_OfflineWindow": offline_window,
     "Win_FlyRewardWindow": fly_reward_window,
+    "Win_MissionWindow": mission_window,
+    "Win_AchievementWindow": achievement_window,
+    "Win_ResetWorldWindow": reset_world_window,
+    "Win_ShopWindow": shop_window,
+    "Win_SpinWindow": spin_window,
 }
 
 

@@ -66,6 +66,10 @@ CODE_TEXTS = [
     "Play for {0}m",
     "Earn {0} cash",
     "Spend {0} cash",
+    # shop sections and research tabs
+    "Time Warps",
+    "Speed Boosts",
+    "Epic Research",
     # tips, gift and treasure windows
     "GO",
     "OK",

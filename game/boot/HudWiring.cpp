@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/boot/FloorPanelAdapter.h"
 #include "game/economy/OfflineMgr.h"
+#include "game/economy/ResetWorldMgr.h"
 #include "game/ui/framework/WindowMgr.h"
 #include "game/ui/hud/FlyRewardProxy.h"
 #include "game/ui/hud/HudLinks.h"
@@ -19,6 +20,7 @@
 #include "game/ui/windows/offers/SuppliesWindow.h"
 #include "game/ui/windows/office/OfficeWindow.h"
 #include "game/ui/windows/offline/OfflineWindow.h"
+#include "game/ui/windows/resetworld/ResetWorldWindow.h"
 #include "game/world/WorldLinks.h"
 #include "game/world/office/SceneWindowLinks.h"
 #include "game/world/stations/FloorViewMgr.h"
@@ -88,6 +90,7 @@ void WireHud() {
         ActionSchedule::Instance().AddAction(ActionKey::OpenOfflineWindow, 1, Open<OfflineWindow>);
     };
     FlyRewardProxy::openRewardWindow = &FlyRewardWindow::OpenWith;
+    ResetWorldMgr::Instance().openCongratulationWindow = Open<ResetWorldWindow>;
 }
 
 void UnwireHud() {
@@ -102,6 +105,9 @@ void UnwireHud() {
         OfflineMgr::Instance().openOfflineWindow = nullptr;
     }
     FlyRewardProxy::openRewardWindow = nullptr;
+    if (ResetWorldMgr::Exists()) {
+        ResetWorldMgr::Instance().openCongratulationWindow = nullptr;
+    }
     if (SceneWindowLinks::Exists()) {
         SceneWindowLinks::Instance() = SceneWindowLinks{};
     }

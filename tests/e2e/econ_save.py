@@ -20,8 +20,11 @@ def write_save(folder, away=0, diamonds=300):
             "CEOLv_1": 2, "CEOLv_4": 1, "HireCEOCount": 2,
             # Research of this world and of the account.
             f"1_{WORLD}_UpgradeLv": 3, f"2_{WORLD}_UpgradeLv": 1, f"9_{WORLD}_UpgradeLv": 20,
-            "10_0_UpgradeLv": 2}
-    strings = {"Gold": "2500000000000", "Diamond": str(diamonds), f"SaveBattleMoney_{WORLD}": "0"}
+            "10_0_UpgradeLv": 2,
+            # The first mission slot holds a finished play-time mission worth 3 diamonds.
+            "MissionDataID_0": 0, "MissionReward_0": 3, "MissionType_0": 100}
+    strings = {"Gold": "2500000000000", "Diamond": str(diamonds), f"SaveBattleMoney_{WORLD}": "0",
+               "MissionCur_0": "6", "MissionTarget_0": "5"}
     for w in range(1, WORLD + 1):
         levels = {fid: 25 for fid in range(1, 11)} if w < WORLD else {1: 12, 2: 8, 3: 5, 4: 2}
         for fid, level in levels.items():

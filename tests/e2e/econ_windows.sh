@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The economy's windows end to end from a mid-game save: the offline earnings greet the
 # return and are doubled through an advertisement; the HUD's research button opens research,
-# where a level is bought; the managers button opens the managers, where one is hired.
+# where a level is bought; the managers button opens the managers, where one is hired; the
+# mission board pays a finished mission; the lucky wheel spins after its advertisement and pays.
 # With SHOTS=DIR the run is drawn off-screen and each window is pictured into DIR.
 set -u
 bin="$1"
@@ -42,6 +43,26 @@ wait 3 frames
 tap $modal/Win_CEOWindow/Root/BG/Hire/btnHire
 wait 3 frames
 dump hired.json
+tap $modal/Win_CEOWindow/Root/BG/btnClose
+wait 20 frames
+tap $hud/BG/BtnTask
+wait 30 frames
+$(shot MissionWindow)
+dump missions.json
+tap $modal/Win_MissionWindow/Root/BG/ListBG/Missions/Mission0/btnClaim
+wait 3 frames
+dump claimed.json
+tap $modal/Win_MissionWindow/Root/BG/btnClose
+wait 20 frames
+tap $hud/BtnSpin
+wait 30 frames
+tap $modal/Win_SpinWindow/Root/BG/btnSpin
+wait 20 frames
+$(shot SpinWindow_Turning)
+dump spinning.json
+wait 3.5
+$(shot SpinWindow)
+dump spun.json
 SCRIPT
 if [ -n "${SHOTS:-}" ]; then
     mkdir -p "$SHOTS"
@@ -59,8 +80,9 @@ import json
 import sys
 d = sys.argv[1]
 load = lambda n: json.load(open(f"{d}/{n}.json"))
-offline, collected, research, bought, managers, hired = map(
-    load, ("offline", "collected", "research", "bought", "managers", "hired"))
+offline, collected, research, bought, managers, hired, missions, claimed, spinning, spun = map(
+    load, ("offline", "collected", "research", "bought", "managers", "hired", "missions", "claimed",
+           "spinning", "spun"))
 gold = lambda doc: float(doc["gold"])
 wins = lambda doc: doc["windows"]
 fails = []
@@ -80,6 +102,17 @@ count = lambda w: sum(1 for i in w.get("items", []) if not i["locked"])
 if before.get("hireCost") != "40" or count(now) != count(before) + 1 or now.get("hireCost") != "60":
     fails.append(f"hiring (double tap): {before.get('hireCost')} -> {now.get('hireCost')}, "
                  f"hired {count(before)} -> {count(now)}")
+board = missions.get("economyWindows", {}).get("MissionWindow", {}).get("missions", [])
+if not board or not board[0] or not board[0]["canClaim"]:
+    fails.append(f"the finished mission: {board[:1]}")
+if float(claimed["diamonds"]) != float(missions["diamonds"]) + 3:
+    fails.append(f"claiming paid {float(claimed['diamonds']) - float(missions['diamonds'])} diamonds, not 3")
+wheel = spinning.get("economyWindows", {}).get("SpinWindow", {})
+done = spun.get("economyWindows", {}).get("SpinWindow", {})
+if not wheel.get("spinning") or done.get("spinning", True):
+    fails.append(f"the wheel: turning {wheel.get('spinning')}, then {done.get('spinning')}")
+if not (gold(spun) > gold(spinning) or float(spun["diamonds"]) > float(spinning["diamonds"])):
+    fails.append("the spin paid nothing")
 if fails:
     print("FAIL:\n  " + "\n  ".join(fails))
     sys.exit(1)

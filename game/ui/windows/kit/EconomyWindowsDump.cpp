@@ -3,11 +3,15 @@
 
 #include "game/core/StateDump.h"
 #include "game/ui/framework/WindowMgr.h"
+#include "game/ui/windows/achievements/AchievementWindow.h"
 #include "game/ui/windows/flyreward/FlyRewardWindow.h"
 #include "game/ui/windows/managers/CEOUpgradeWindow.h"
 #include "game/ui/windows/managers/CEOWindow.h"
+#include "game/ui/windows/missions/MissionWindow.h"
 #include "game/ui/windows/offline/OfflineWindow.h"
 #include "game/ui/windows/research/UpgradeWindow.h"
+#include "game/ui/windows/shop/ShopWindow.h"
+#include "game/ui/windows/spin/SpinWindow.h"
 
 namespace game {
 namespace {
@@ -29,6 +33,10 @@ void WriteEconomyWindows(nlohmann::json& document) {
         Add<CEOUpgradeWindow>(section);
         Add<OfflineWindow>(section);
         Add<FlyRewardWindow>(section);
+        Add<MissionWindow>(section);
+        Add<AchievementWindow>(section);
+        Add<ShopWindow>(section);
+        Add<SpinWindow>(section);
     }
     document["economyWindows"] = section;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,11 +12,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Send.h"
+#include "game/data/RefSpin.h"
+#include "game/economy/AchievementData.h"
+#include "game/economy/AchievementMgr.h"
 #include "game/economy/AdType.h"
 #include "game/economy/CEOInfo.h"
 #include "game/economy/CEOMgr.h"
+#include "game/economy/CurrencyType.h"
+#include "game/economy/MissionInfo.h"
 #include "game/economy/NoAdsMgr.h"
 #include "game/economy/OfflineMgr.h"
+#include "game/economy/SpinInfo.h"
+#include "game/economy/SpinMgr.h"
 #include "game/economy/UpgradeInfo.h"
 #include "game/economy/UpgradeMgr.h"
 #include "game/sdk/AdService.h"
@@ -23,11 +31,15 @@
 #include "game/ui/framework/LanguageMgr.h"
 #include "game/ui/framework/MsgTipWindow.h"
 #include "game/ui/framework/WindowMgr.h"
+#include "game/ui/windows/achievements/AchievementWindow.h"
 #include "game/ui/windows/flyreward/FlyRewardWindow.h"
 #include "game/ui/windows/managers/CEOUpgradeWindow.h"
 #include "game/ui/windows/managers/CEOWindow.h"
+#include "game/ui/windows/missions/MissionWindow.h"
 #include "game/ui/windows/offline/OfflineWindow.h"
 #include "game/ui/windows/research/UpgradeWindow.h"
+#include "game/ui/windows/shop/ShopWindow.h"
+#include "game/ui/windows/spin/SpinWindow.h"
 #include "unit/game/economy/EconomyFixture.h"
 #include "unit/game/ui/MsgRecorder.h"
 
@@ -323,7 +335,8 @@ namespace {
 TEST_F(EconomyWindowsTest, EveryButtonIsAFingerTall) {
     game::CEOMgr::Instance().RandomHire(false);
     for (const char* name :
-         {"UpgradeWindow", "CEOWindow", "CEOUpgradeWindow", "OfflineWindow", "FlyRewardWindow"}) {
+         {"UpgradeWindow", "CEOWindow", "CEOUpgradeWindow", "OfflineWindow", "FlyRewardWindow",
+          "MissionWindow", "AchievementWindow", "ShopWindow", "SpinWindow", "ResetWorldWindow"}) {
         Windows().OpenWindow(name);
         Step(15);
         game::BaseWindow* window = Windows().GetWindow(name);
@@ -340,6 +353,125 @@ TEST_F(EconomyWindowsTest, EveryButtonIsAFingerTall) {
         Windows().CloseWindow(name);
         Step(15);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Claiming a finished mission pays its diamonds once, flies them to the top bar and puts a new
+// mission in the slot; an unfinished one pays nothing.
+TEST_F(EconomyWindowsTest, ClaimingAMissionPaysOnceAndRefillsTheSlot) {
+    Windows().OpenWindow<game::MissionWindow>();
+    Step();
+    game::MissionWindow* window = game::MissionWindow::Instance();
+    ASSERT_NE(window, nullptr);
+    game::MissionView* view = window->View(1);
+    ASSERT_NE(view->Data(), nullptr);
+    Currency().SetDiamond(0.0);
+    window->OnClaim(*view);
+    EXPECT_DOUBLE_EQ(Currency().Diamond(), 0.0);
+
+    game::MissionInfo* slot = view->Data();
+    const int reward = slot->Reward();
+    slot->SetCurValue(slot->TargetValue());
+    game::Send::SendMsg(game::SendType::MissionValueChange);
+    EXPECT_TRUE(view->Shown().canClaim);
+    const std::string before = view->Shown().desc + view->Shown().progress;
+    ui_test::MsgRecorder flights({game::SendType::ShowFlyCoin});
+    window->OnClaim(*view);
+    window->OnClaim(*view);
+    EXPECT_DOUBLE_EQ(Currency().Diamond(), static_cast<double>(reward));
+    ASSERT_EQ(flights.Count(game::SendType::ShowFlyCoin), 1);
+    EXPECT_EQ(flights.entries[0].Arg<game::CurrencyType>(0), game::CurrencyType::Diamond);
+    EXPECT_FALSE(view->Shown().canClaim);
+    EXPECT_NE(view->Shown().desc + view->Shown().progress, before);
+}
+
+// An achievement is claimed once its count is reached: it raises the world's profit and shows
+// as done; before that a tap changes nothing.
+TEST_F(EconomyWindowsTest, ClaimingAnAchievement) {
+    Windows().OpenWindow<game::AchievementWindow>();
+    Step();
+    game::AchievementWindow* window = game::AchievementWindow::Instance();
+    ASSERT_GT(window->ShownCount(), 0u);
+    game::AchievementView& view = *window->Views()[0];
+    game::AchievementData* data = view.Data();
+    window->OnClaim(view);
+    EXPECT_EQ(data->State(), game::AchievementState::Doing);
+    data->SetCurValue(data->GetCondition());
+    game::Send::SendMsg(game::SendType::RefreshSecondTime);  // the window reads counts each second
+    EXPECT_TRUE(view.Shown().canClaim);
+    window->OnClaim(view);
+    EXPECT_EQ(data->State(), game::AchievementState::Complete);
+    EXPECT_TRUE(view.Shown().done);
+    EXPECT_GT(game::AchievementMgr::Instance().GetProfit(Worlds().CurrentWorldID(),
+                                                         game::FloorType::Lumberyards),
+              0.0f);
+}
+
+// A time warp pays its hours of income at once for its diamonds and stays on sale; short of
+// diamonds nothing is taken or paid.
+TEST_F(EconomyWindowsTest, TimeWarpPaysItsHoursOfIncome) {
+    Floors().allBattleProfit = 2000.0;
+    Currency().SetGold(0.0);
+    Currency().SetDiamond(30.0);
+    Windows().OpenWindow<game::ShopWindow>();
+    Step();
+    game::ShopWindow* window = game::ShopWindow::Instance();
+    ASSERT_FALSE(window->Rows().empty());
+    game::TimeWarpView& warp = *window->Rows()[0];
+    ASSERT_FALSE(warp.IsBoost());
+    EXPECT_EQ(warp.Shown().name, "1 Hour Time Warp");
+    EXPECT_TRUE(warp.Shown().affordable);
+    window->OnBuy(warp);
+    window->OnBuy(warp);
+    EXPECT_DOUBLE_EQ(Currency().Gold(), 2000.0 * 3600.0);
+    EXPECT_DOUBLE_EQ(Currency().Diamond(), 0.0);
+    EXPECT_FALSE(warp.Shown().affordable);
+    Pause();
+    window->OnBuy(warp);
+    EXPECT_DOUBLE_EQ(Currency().Gold(), 2000.0 * 3600.0);
+}
+
+// The wheel turns three times and stops with the drawn segment under the pointer, whatever
+// angle it started from; the prize is paid when it stops, once, and the window cannot be
+// closed while it turns.
+TEST_F(EconomyWindowsTest, SpinLandsOnTheDrawnSegmentAndPaysWhenItStops) {
+    Floors().allBattleProfit = 10.0;
+    Windows().OpenWindow<game::SpinWindow>();
+    Step();
+    game::SpinWindow* window = game::SpinWindow::Instance();
+    const auto& infos = game::SpinMgr::Instance().Infos();
+    ASSERT_EQ(infos.size(), 8u);
+    ASSERT_EQ(window->SegmentTexts().size(), 8u);
+    const game::SpinInfo& third = infos[3];
+    Currency().SetGold(0.0);
+    Currency().SetDiamond(0.0);
+    window->StartSpin(third.refSpin->Index);
+    EXPECT_TRUE(window->IsSpinning());
+    EXPECT_FALSE(window->CanCloseByBack());
+    window->Step(1.5f);
+    EXPECT_DOUBLE_EQ(Currency().Gold() + Currency().Diamond(), 0.0);  // not before it stops
+    window->Step(1.6f);
+    EXPECT_FALSE(window->IsSpinning());
+    EXPECT_NEAR(std::fmod(window->WheelAngle() + 360.0f, 360.0f), 135.0f, 1e-3f);
+    const double paid = Currency().Gold() + Currency().Diamond();
+    EXPECT_DOUBLE_EQ(paid, third.GetRewardValue());
+    window->Step(1.0f);
+    EXPECT_DOUBLE_EQ(Currency().Gold() + Currency().Diamond(), paid);
+
+    // A second spin from 135 degrees also ends on its own segment.
+    window->StartSpin(infos[6].refSpin->Index);
+    window->Step(3.1f);
+    EXPECT_NEAR(std::fmod(window->WheelAngle() + 360.0f, 360.0f), 270.0f, 1e-3f);
+
+    // The button asks for one advertisement however often it is tapped, and spins on its reward.
+    window->OnSpin();
+    window->OnSpin();
+    EXPECT_EQ(ads->requests, 1);
+    ads->Finish();
+    EXPECT_TRUE(window->IsSpinning());
 }
 
 }  // namespace
