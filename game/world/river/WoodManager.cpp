@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/particles/TrailRenderer.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -90,7 +91,12 @@ WaterWood* WoodManager::CreactNotPathWood(const glm::vec3& position, tf::GameObj
 void WoodManager::CreactFlyBoxWoods(const glm::vec3& position, int count,
                                     tf::GameObject* WaterWoodTR) {
     for (int i = 0; i < count; ++i) {
-        WaterWood* wood = CreactNotPathWood(position, WaterWoodTR);
+        // Spread on a spiral round the box: logs made inside one another would burst apart.
+        const float angle = 2.39996f * static_cast<float>(i);
+        const float radius = 1.4f * std::sqrt(static_cast<float>(i));
+        const glm::vec3 at =
+            position + glm::vec3(radius * std::cos(angle), 0.0f, radius * std::sin(angle));
+        WaterWood* wood = CreactNotPathWood(at, WaterWoodTR);
         if (wood == nullptr) {
             return;
         }

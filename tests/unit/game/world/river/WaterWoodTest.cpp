@@ -109,6 +109,9 @@ TEST_F(WaterWoodTest, FlyBoxLogsAreImmuneForFifteenSeconds) {
     WoodManager& woods = WoodManager::Instance();
     woods.CreactFlyBoxWoods({-70, 1, 0}, 2, nullptr);
     ASSERT_EQ(woods.ActiveWoods().size(), 2u);
+    EXPECT_GT(glm::distance(woods.ActiveWoods()[0]->Position(), woods.ActiveWoods()[1]->Position()),
+              1.0f)
+        << "not made inside one another";
     for (WaterWood* w : woods.ActiveWoods()) {
         EXPECT_EQ(w->State(), WoodState::InWater);
         EXPECT_FALSE(w->IsClose);
