@@ -47,7 +47,8 @@ def feature(name, colour, icon, pos, anchor=(0, 0), with_badge=True):
 
 def hand(name, pos, size=150, active=False, sprite="icon_hand"):
     return node(name, [rect((0.5, 0.5), None, (size, size), pos), image(sprite, preserve=True),
-                       {"type": "ScaleProxy", "scale": 1.15, "delayTime": 0.2, "Time": 0.8}],
+                       {"type": "ScaleProxy", "scale": 1.15, "delayTime": 0.2, "Time": 0.8},
+                       {"type": "TutorialHand"}],
                 active=active)
 
 
@@ -281,7 +282,8 @@ def floor_panel():
                 node("Ad", [rect((1, 0.5), None, (64, 64), (-36, 8)), image("icon_ad", preserve=True)]),
             ]),
             node("Free", [stretch(), image("btn_green", sliced=True)], [
-                node("Click", [rect((0.5, 0), None, (110, 110), (40, -40)), image("icon_hand", preserve=True)]),
+                node("Click", [rect((0.5, 0), None, (110, 110), (40, -40)), image("icon_hand", preserve=True),
+                                       {"type": "TutorialHand"}]),
             ], active=False),
         ]),
         node("Time", [stretch(), image("panel_dark", sliced=True)], [

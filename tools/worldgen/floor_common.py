@@ -120,6 +120,7 @@ def not_unlock(style="ground"):
         ui("Label", (240, 70), (0, 6), [text("New Station", 40, "#5A3A1A")])])
     hand = world_canvas("UI_Hand", (110, 110), [5.0, 4.5, -2.0], [
         ui("Img", (110, 110), (0, 0), [image("UI_Hand")])], active=False)
+    hand["components"].append({"type": "TutorialHand"})
     return obj("NotUnlock", children=[plot(style=style), tip, unlock_ui, hand])
 
 

@@ -58,7 +58,7 @@ def wheels(zs, x=1.75, r=1.5, width=0.6):
 
 def hand():
     """The tutorial's pointing hand above a vehicle."""
-    return obj("UI_Hand", [0, 9, 0], active=False, children=[
+    return obj("UI_Hand", [0, 9, 0], active=False, components=[{"type": "TutorialHand"}], children=[
         sphere("Palm", [0, 0, 0], [1.4, 1.4, 1.0], "#FFD9B8", 8, lit=False),
         cone("Finger", [0, -1.4, 0], [0.6, 1.6, 0.6], "#FFD9B8", 8, rotation=[180, 0, 0], lit=False)])
 

@@ -162,6 +162,7 @@ def ad_garage(stage, pal):
             box("Back", [0, 2.3, 3.9], [15, 4.6, 0.3], "#D9CBB0")]
     hand = world_canvas("UI_Hand", (110, 110), [6.0, 6.5, -4.0], [
         ui("Img", (110, 110), (0, 0), [image("UI_Hand")])], active=False)
+    hand["components"].append({"type": "TutorialHand"})
     sign = world_canvas("Sign", (150, 150), [0, 8.5, -1.0], [
         ui("Bubble", (150, 150), (0, 0), [image("bubble_tip")]),
         ui("Icon", (96, 96), (0, 12), [image("AdBus_Truck")])])
@@ -192,6 +193,7 @@ def office_signs():
         ui("Plus", (60, 60), (48, 46), [image("icon_plus")])], active=False)
     hand = world_canvas("UI_Hand", (110, 110), [5.0, 5.5, -4.0], [
         ui("Img", (110, 110), (0, 0), [image("UI_Hand")])], active=False)
+    hand["components"].append({"type": "TutorialHand"})
     return [badge, hand]
 
 
