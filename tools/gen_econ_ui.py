@@ -339,6 +339,42 @@ def spin_window():
     ])
 
 
+def tip_gift_window():
+    return window("TipGiftWindow", DIALOG, [
+        panel("BG", 1180, [
+            ribbon("Title", "RANDOM GIFT"),
+            close_button(),
+            raw("txtDesc", rect((0.5, 1), None, (800, 110), (0, -180)), "", 46, INK),
+            node("Rays", [rect((0.5, 1), None, (500, 500), (0, -270)), image("rays", "#FFFFFFAA")]),
+            node("Picture", [rect((0.5, 1), None, (280, 280), (0, -380)), image("gift", preserve=True)]),
+            inset("RewardBG", rect((0.5, 1), None, (620, 120), (0, -690)), [
+                node("Coin", [rect((0, 0.5), None, (90, 90), (80, 0)), image("coin_02", preserve=True)]),
+                raw("txtReward", rect((0, 0), (1, 1), (-170, -20), (60, 0)), "0", 64, INK),
+            ]),
+            ad_button("btnAD", rect((0.5, 0), None, (560, BUTTON_HEIGHT + 10), (0, 300)), "", 50),
+            button("btnFree", rect((0.5, 0), None, (400, 120), (0, 130)), "gray", "Collect", size=48),
+        ]),
+    ])
+
+
+def gold_item_window():
+    return window("GoldItemWindow", DIALOG, [
+        panel("BG", 1120, [
+            ribbon("Title", "Forest Treasure"),
+            close_button(),
+            label("txtDesc", "Great, we've dug up the treasure, and now we can sell it for money!",
+                  rect((0.5, 1), None, (800, 150), (0, -200)), 46, INK),
+            node("Rays", [rect((0.5, 1), None, (500, 500), (0, -300)), image("rays", "#FFFFFFAA")]),
+            node("Picture", [rect((0.5, 1), None, (280, 280), (0, -410)), image("Upgrade_Treasure", preserve=True)]),
+            inset("RewardBG", rect((0.5, 1), None, (620, 120), (0, -720)), [
+                node("Coin", [rect((0, 0.5), None, (90, 90), (80, 0)), image("coin_02", preserve=True)]),
+                raw("txtReward", rect((0, 0), (1, 1), (-170, -20), (60, 0)), "0", 64, INK),
+            ]),
+            button("btnSell", rect((0.5, 0), None, (440, BUTTON_HEIGHT), (0, 130)), "green", "Sell"),
+        ]),
+    ])
+
+
 FILES = {
     "Win_UpgradeWindow": upgrade_window,
     "Win_CEOWindow": ceo_window,
@@ -350,6 +386,8 @@ FILES = {
     "Win_ResetWorldWindow": reset_world_window,
     "Win_ShopWindow": shop_window,
     "Win_SpinWindow": spin_window,
+    "Win_TipGiftWindow": tip_gift_window,
+    "Win_GoldItemWindow": gold_item_window,
 }
 
 

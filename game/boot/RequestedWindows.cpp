@@ -3,6 +3,8 @@
 #include "game/core/LaunchOptions.h"
 #include "game/economy/FloorInfo.h"
 #include "game/economy/FloorMgr.h"
+#include "game/economy/TipGift.h"
+#include "game/economy/TipMgr.h"
 #include "game/economy/WorldMgr.h"
 #include "game/ui/framework/MsgTipWindow.h"
 #include "game/ui/framework/QuillMsgTipWindow.h"
@@ -13,6 +15,8 @@
 #include "game/ui/windows/build/BuildWindow.h"
 #include "game/ui/windows/flyreward/FlyRewardWindow.h"
 #include "game/ui/windows/managers/CEOUpgradeWindow.h"
+#include "game/ui/windows/tips/GoldItemWindow.h"
+#include "game/ui/windows/tips/TipGiftWindow.h"
 
 namespace game::boot {
 
@@ -51,6 +55,10 @@ void OpenRequestedWindow(std::string_view name) {
         MsgTipWindow::ShowTip("Not much diamonds");
     } else if (name == FlyRewardWindow::kWindowName) {
         FlyRewardWindow::OpenWith(FlyRewardOffer::Choose());
+    } else if (name == TipGiftWindow::kWindowName) {
+        TipGiftWindow::Open(TipMgr::Instance().tipGift.GetGiftTip(TipGiftType::Cash));
+    } else if (name == GoldItemWindow::kWindowName) {
+        GoldItemWindow::Open(TipMgr::Instance().tipGift.GetGiftTip(TipGiftType::GoldProduct));
     } else if (name == CEOUpgradeWindow::kWindowName) {
         CEOUpgradeWindow::Open(nullptr);
     } else if (name == QuillMsgTipWindow::kWindowName) {

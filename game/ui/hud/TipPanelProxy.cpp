@@ -12,6 +12,8 @@
 #include "game/economy/WorldMgr.h"
 #include "game/ui/hud/PanelHeight.h"
 #include "game/ui/hud/UiControls.h"
+#include "game/ui/windows/tips/GoldItemWindow.h"
+#include "game/ui/windows/tips/TipGiftWindow.h"
 
 namespace game {
 
@@ -57,6 +59,25 @@ int TipPanelProxy::Count() const {
     return count;
 }
 
+namespace {
+
+// A cash gift opens the gift window, a forest treasure the treasure window.
+void OpenGiftWindow(TipInfo* info) {
+    if (info->tipType != TipType::Gift) {
+        return;
+    }
+    auto* gift = static_cast<TipGiftInfo*>(info);
+    const TipGiftType kind =
+        gift->refTipGift != nullptr ? gift->refTipGift->TipGiftType : TipGiftType::None;
+    if (kind == TipGiftType::Cash) {
+        TipGiftWindow::Open(gift);
+    } else if (kind == TipGiftType::GoldProduct) {
+        GoldItemWindow::Open(gift);
+    }
+}
+
+}  // namespace
+
 TipPanelProxy::TipBtnView& TipPanelProxy::FreeView() {
     for (TipBtnView& view : views) {
         if (view.info == nullptr) {
@@ -78,6 +99,7 @@ TipPanelProxy::TipBtnView& TipPanelProxy::FreeView() {
             if (TipInfo* info = tapped.info) {
                 Hide(tapped);
                 info->Click();
+                OpenGiftWindow(info);
             }
             Resize();
         });

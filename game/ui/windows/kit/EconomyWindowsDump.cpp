@@ -12,6 +12,8 @@
 #include "game/ui/windows/research/UpgradeWindow.h"
 #include "game/ui/windows/shop/ShopWindow.h"
 #include "game/ui/windows/spin/SpinWindow.h"
+#include "game/ui/windows/tips/GoldItemWindow.h"
+#include "game/ui/windows/tips/TipGiftWindow.h"
 
 namespace game {
 namespace {
@@ -37,6 +39,8 @@ void WriteEconomyWindows(nlohmann::json& document) {
         Add<AchievementWindow>(section);
         Add<ShopWindow>(section);
         Add<SpinWindow>(section);
+        Add<TipGiftWindow>(section);
+        Add<GoldItemWindow>(section);
     }
     document["economyWindows"] = section;
 }

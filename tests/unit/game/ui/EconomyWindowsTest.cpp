@@ -24,6 +24,9 @@
 #include "game/economy/OfflineMgr.h"
 #include "game/economy/SpinInfo.h"
 #include "game/economy/SpinMgr.h"
+#include "game/economy/TipGift.h"
+#include "game/economy/TipGiftInfo.h"
+#include "game/economy/TipMgr.h"
 #include "game/economy/UpgradeInfo.h"
 #include "game/economy/UpgradeMgr.h"
 #include "game/sdk/AdService.h"
@@ -40,6 +43,8 @@
 #include "game/ui/windows/research/UpgradeWindow.h"
 #include "game/ui/windows/shop/ShopWindow.h"
 #include "game/ui/windows/spin/SpinWindow.h"
+#include "game/ui/windows/tips/GoldItemWindow.h"
+#include "game/ui/windows/tips/TipGiftWindow.h"
 #include "unit/game/economy/EconomyFixture.h"
 #include "unit/game/ui/MsgRecorder.h"
 
@@ -334,9 +339,9 @@ namespace {
 // Every shown button of these windows is a finger tall (44 pixels) in a 540 x 960 window.
 TEST_F(EconomyWindowsTest, EveryButtonIsAFingerTall) {
     game::CEOMgr::Instance().RandomHire(false);
-    for (const char* name :
-         {"UpgradeWindow", "CEOWindow", "CEOUpgradeWindow", "OfflineWindow", "FlyRewardWindow",
-          "MissionWindow", "AchievementWindow", "ShopWindow", "SpinWindow", "ResetWorldWindow"}) {
+    for (const char* name : {"UpgradeWindow", "CEOWindow", "CEOUpgradeWindow", "OfflineWindow",
+                             "FlyRewardWindow", "MissionWindow", "AchievementWindow", "ShopWindow",
+                             "SpinWindow", "ResetWorldWindow", "GoldItemWindow"}) {
         Windows().OpenWindow(name);
         Step(15);
         game::BaseWindow* window = Windows().GetWindow(name);
@@ -472,6 +477,64 @@ TEST_F(EconomyWindowsTest, SpinLandsOnTheDrawnSegmentAndPaysWhenItStops) {
     EXPECT_EQ(ads->requests, 1);
     ads->Finish();
     EXPECT_TRUE(window->IsSpinning());
+}
+
+}  // namespace
+
+namespace {
+
+// The cash gift: the free button comes two seconds after opening; the advertisement pays ten
+// times the gift, once; closing hands the tip back to its group.
+TEST_F(EconomyWindowsTest, CashGiftPaysTenTimesForAnAdvertisementOnce) {
+    Floors().allBattleProfit = 100.0;
+    Currency().SetGold(0.0);
+    game::TipGift& gifts = game::TipMgr::Instance().tipGift;
+    game::TipGiftInfo* cash = gifts.GetGiftTip(game::TipGiftType::Cash);
+    ASSERT_NE(cash, nullptr);
+    gifts.ChangeShowCount(1);  // its button was on the panel
+    const int shown = gifts.curShowCount;
+    game::TipGiftWindow::Open(cash);
+    Step();
+    game::TipGiftWindow* window = game::TipGiftWindow::Instance();
+    ASSERT_TRUE(Windows().IsOpen<game::TipGiftWindow>());
+    const double reward = window->Reward();
+    EXPECT_GT(reward, 0.0);
+    EXPECT_FALSE(window->FreeShown());
+    window->OnFree();  // not there yet
+    EXPECT_DOUBLE_EQ(Currency().Gold(), 0.0);
+    Step(70);
+    EXPECT_TRUE(window->FreeShown());
+
+    window->OnAd();
+    window->OnAd();
+    window->OnFree();  // while the advertisement plays
+    EXPECT_EQ(ads->requests, 1);
+    ads->Finish();
+    EXPECT_DOUBLE_EQ(Currency().Gold(), reward * 10.0);
+    window->OnFree();
+    EXPECT_DOUBLE_EQ(Currency().Gold(), reward * 10.0);
+    Step(10);
+    EXPECT_FALSE(Windows().IsOpen<game::TipGiftWindow>());
+    EXPECT_EQ(gifts.curShowCount, shown - 1);
+    EXPECT_TRUE(cash->canUse);
+}
+
+// The forest treasure sells once for its cash.
+TEST_F(EconomyWindowsTest, TreasureSellsOnce) {
+    Floors().allBattleProfit = 100.0;
+    Currency().SetGold(0.0);
+    game::GoldItemWindow::Open(
+        game::TipMgr::Instance().tipGift.GetGiftTip(game::TipGiftType::GoldProduct));
+    Step();
+    game::GoldItemWindow* window = game::GoldItemWindow::Instance();
+    ASSERT_TRUE(Windows().IsOpen<game::GoldItemWindow>());
+    const double reward = window->Reward();
+    EXPECT_GT(reward, 0.0);
+    window->OnSell();
+    window->OnSell();
+    EXPECT_DOUBLE_EQ(Currency().Gold(), reward);
+    Step(10);
+    EXPECT_FALSE(Windows().IsOpen<game::GoldItemWindow>());
 }
 
 }  // namespace
