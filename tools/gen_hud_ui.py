@@ -84,7 +84,7 @@ def collect_button():
             node("Icon", [rect((0.5, 1), None, (44, 44), (0, -4)), image("icon_reset", preserve=True)]),
             node("Text", [rect((0, 0), (1, 0), (0, 44), (0, 24)), text("1", 36, WHITE, 4, True)]),
         ], active=False),
-        hand("Click", (170, -90)),
+        hand("Click", (170, -75)),
     ])
 
 
@@ -130,7 +130,7 @@ def main_window():
             node("Icon", [rect((0.5, 0.5), None, (120, 120), (0, 24)), image("icon_speed", preserve=True)]),
             label("Text", "Boost", rect((0, 0), (1, 0), (-20, 60), (0, 44)), 40, WHITE),
         ]),
-        hand("Hand", (90, -90), active=True),
+        hand("Hand", (30, -105), active=True),  # inside the screen, clear of the middle
     ], active=False)
     new_floor = button("btnNewFloor", rect((0.5, 1), None, (520, 140), (0, -290)), "green", "New Line",
                        icon="icon_hammer", size=50)

@@ -57,7 +57,7 @@ void TutorialGuide::OnUnlockFloor(MsgArgs args) {
 void TutorialGuide::OnMissionValueAdd(MsgArgs args) {
     const MissionType type = MsgArg<MissionType>(args, 0);
     if (type == MissionType::Earn) {
-        CheckAffordable();
+        CheckAffordable(true);
         return;
     }
     if (type != MissionType::Spend) {
@@ -81,7 +81,7 @@ void TutorialGuide::OnCollectSceneCoin(MsgArgs) {
     if (tutorial.IsEqualsTutorial(TutorialType::ClickCollectButton)) {
         tutorial.NextTutorial();
         Send::SendMsg(SendType::CameraToLastLockFloor);
-        CheckAffordable();
+        CheckAffordable(false);  // the camera is on its way there already
     }
 }
 
@@ -92,13 +92,16 @@ void TutorialGuide::OnUpgradeWoodCarCount(MsgArgs) {
     }
 }
 
-void TutorialGuide::CheckAffordable() {
+void TutorialGuide::CheckAffordable(bool moveCamera) {
     auto& tutorial = TutorialMgr::Instance();
     if (tutorial.IsEqualsTutorial(TutorialType::IdleUnlcokFabricationmachine) ||
         tutorial.IsEqualsTutorial(TutorialType::IdleUnlcokGantrycrane)) {
         const FloorInfo* next = NextLockedStation();
         if (next != nullptr && CurrencyMgr::Instance().Gold() >= next->unlockMoney) {
             tutorial.NextTutorial();
+            if (moveCamera) {
+                Send::SendMsg(SendType::CameraToLastLockFloor);
+            }
         }
     }
 }

@@ -20,8 +20,9 @@ class TutorialGuide : public Singleton<TutorialGuide> {
     void OnMissionValueAdd(MsgArgs args);
     void OnCollectSceneCoin(MsgArgs args);
     void OnUpgradeWoodCarCount(MsgArgs args);
-    // On a waiting step: the player can now afford the next station, so the hand shows it.
-    void CheckAffordable();
+    // On a waiting step: the player can now afford the next station, so its hand shows; the
+    // camera goes to it (unless it is already on its way), or the hand may be off screen.
+    void CheckAffordable(bool moveCamera);
 };
 
 }  // namespace game

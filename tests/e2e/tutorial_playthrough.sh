@@ -42,6 +42,32 @@ play() {
 play main 540x960
 play tall 1080x1920
 
+# Quitting while the first lumberjack walks and starting again resumes where the player can
+# go on: collecting for the crane, buying it and seeing it lift.
+play restart 540x960 first_lumberjack
+cat >"$dir/restart/again.txt" <<SCRIPT
+wait 2
+dump $dir/restart/resumed.json
+wait 30
+tap UIRoot/NormalPanel/Win_MainWindow/Root/BG/BtnCollect
+wait 30
+tap UIRoot/NormalPanel/Win_MainWindow/Root/BG/BtnCollect
+waitfor 30 **/NotUnlock/UI_Hand
+dump $dir/restart/offer.json
+tap **/NotUnlock/UnlockUI/Canvas/btnUpgrade
+waitfor 15 **/Win_NewFloorWindow/Root/btnOK
+wait 1
+tap **/Win_NewFloorWindow/Root/btnOK
+waitfor 60 World_1(Clone)/BG/Office/UI_Hand
+dump $dir/restart/office.json
+SCRIPT
+timeout 60 "$bin" --headless "${run[@]}" --save-dir "$dir/restart/save" \
+    --input-script "$dir/restart/again.txt" >"$dir/restart/again_out.txt" 2>&1 ||
+    { tail -20 "$dir/restart/again_out.txt"; fail "the restarted run failed"; }
+if grep -E "\[error\]" "$dir/restart/again_out.txt" | grep -v "Prefab/ScemeFx/coinCount"; then
+    fail "the restarted run logged errors"
+fi
+
 # The save the run left loads, and play goes on in world 2.
 mkdir -p "$dir/again"
 cp -r "$dir/main/save" "$dir/again/save"
@@ -80,6 +106,46 @@ def moments(run):
             for f in sorted(glob.glob(f"{d}/{run}/*.json"))}
 
 main, tall = moments("main"), moments("tall")
+
+# The hands: the right one at each moment, on screen, near what it points at and not over its
+# middle, at both sizes.
+expected_hands = {
+    "p00_start": "NotUnlock/UI_Hand", "p01_yard": "BtnSpeedGroup/Hand",
+    "p03_collect_hand": "BtnCollect/Click", "p04_crane_offer": "NotUnlock/UI_Hand",
+    "p05_office_hand": "Office/UI_Hand", "p06_truck": "Root/UI_Hand",
+    "p07_recycle": "BtnSpeedGroup/Hand", "p10_machine_offer": "NotUnlock/UI_Hand",
+}
+for run, (w, h) in (("main", (540, 960)), ("tall", (1080, 1920))):
+    for name, suffix in expected_hands.items():
+        hands = json.load(open(f"{d}/{run}/{name}.json"))["tutorial"]["hands"]
+        ours = [x for x in hands if x["path"].endswith(suffix)]
+        if len(ours) != 1:
+            fails.append(f"{run} {name}: expected one hand {suffix}, saw {[x['path'] for x in hands]}")
+            continue
+        hand = ours[0]
+        x0, y0, x1, y1 = hand["rect"] or (None,) * 4
+        tx, ty = hand["targetAt"] or (None, None)
+        if x0 is None or tx is None:
+            fails.append(f"{run} {name}: the hand or its target is not on screen: {hand}")
+            continue
+        on_screen = -1 <= x0 and x1 <= w + 1 and -1 <= y0 and y1 <= h + 1
+        check(on_screen, f"{run} {name}: the hand is inside the screen", hand["rect"])
+        check(not (x0 < tx < x1 and y0 < ty < y1), f"{run} {name}: the hand leaves its target's "
+              "middle free", hand)
+        near = ((x0 + x1) / 2 - tx) ** 2 + ((y0 + y1) / 2 - ty) ** 2 <= (0.12 * h) ** 2
+        check(near, f"{run} {name}: the hand is by what it points at", hand)
+speeds = {k: json.load(open(f"{d}/main/{k}.json"))["tutorial"]["worldSpeed"]
+          for k in ("p01_yard", "p02_speed_held", "p07_recycle", "p08_speed_held")}
+check(speeds["p01_yard"] == 1 and speeds["p07_recycle"] == 1 and speeds["p02_speed_held"] > 1
+      and speeds["p08_speed_held"] > 1, "holding the speed button speeds the world", speeds)
+resumed = json.load(open(f"{d}/restart/resumed.json"))
+check(resumed["tutorialStep"] == 6, "quitting on step 1 resumes on step 6", resumed["tutorialStep"])
+check(json.load(open(f"{d}/restart/office.json"))["tutorialStep"] == 9,
+      "after the restart the crane is bought and lifts", "")
+play_time = {k: json.load(open(f"{d}/main/{k}.json"))["tutorial"]["playTime"]
+             for k in ("p11_end", "p12_world2")}
+print(f"tutorial over after {play_time['p11_end']:.0f} s of play, world 2 after "
+      f"{play_time['p12_world2']:.0f} s")
 end = json.load(open(f"{d}/main/p12_world2.json"))
 check(end["tutorialStep"] == 16, "the tutorial is over", end["tutorialStep"])
 check(end["currentWorld"] == 2, "world 2 is current", end["currentWorld"])
