@@ -8,11 +8,14 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/TweenManager.h"
 #include "game/boot/BootOrder.h"
 #include "game/boot/GameSession.h"
 #include "game/boot/GameStateMgr.h"
@@ -84,7 +87,8 @@ void RunGameTicks() {
 }
 
 // The game logic of one frame of a busy world (every tick of the main loop and the fixed-step
-// tick, without the physics step, tweens or animators), then the whole frame for comparison.
+// tick, with the tweens and animators it drives, without the physics step), then the whole frame
+// for comparison.
 void BM_TransportWorldLogic(benchmark::State& state) {
     tf::SetLogConsoleEnabled(false);
     const int world = static_cast<int>(state.range(0));
@@ -111,8 +115,12 @@ void BM_TransportWorldLogic(benchmark::State& state) {
         tf::Time::Mutable().deltaTime = 1.0 / 60.0;
         const auto before = tf::bench::AllocationCount();
         std::int64_t frames = 0;
+        tf::Engine& engine = session.engine();
         for (auto _ : state) {
             RunGameTicks();
+            // The tweens and animators the game drives (coin labels finish on their animation).
+            engine.tweens().Update(1.0f / 60.0f, 1.0f / 60.0f);
+            tf::Animator::UpdateAll(1.0f / 60.0f, 1.0f / 60.0f);
             ++frames;
         }
         state.counters["allocs_per_frame"] =
@@ -121,10 +129,12 @@ void BM_TransportWorldLogic(benchmark::State& state) {
         // Where allocations come from, part by part.
         {
             game::WorldView* view = game::WorldViewMgr::Instance().GetCurBattleView();
-            auto count = [](auto&& run) {
+            auto count = [&engine](auto&& run) {
                 const auto a = tf::bench::AllocationCount();
                 for (int i = 0; i < 600; ++i) {
                     run();
+                    engine.tweens().Update(1.0f / 60.0f, 1.0f / 60.0f);
+                    tf::Animator::UpdateAll(1.0f / 60.0f, 1.0f / 60.0f);
                 }
                 return static_cast<double>(tf::bench::AllocationCount() - a) / 600.0;
             };
