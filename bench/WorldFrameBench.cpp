@@ -58,7 +58,9 @@ static void BM_FullWorldFrame(benchmark::State& state) {
              ++frames) {
             session.Step(1.0 / 60.0);
         }
-        for (int i = 0; i < 60 * 60; ++i) {  // a minute of play: river, piles and belts fill
+        // Three minutes of play: the river, the piles and the belts fill (the belts take the
+        // longest: their products stop being new objects only after about two minutes).
+        for (int i = 0; i < 3 * 60 * 60; ++i) {
             session.Step(1.0 / 60.0);
         }
         const std::uint64_t before = tf::bench::AllocationCount();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -224,17 +225,32 @@ void Animator::FireEvents(const AnimatorState& st, float from, float to, bool fr
     if (st.events.empty() || to <= from) {
         return;
     }
-    std::vector<IAnimationEventReceiver*> receivers;
+    // Events fire every frame on a busy world: the receivers are gathered on the stack (an
+    // object with more than a handful of them spills into a vector).
+    constexpr std::size_t kInline = 16;
+    std::array<IAnimationEventReceiver*, kInline> inlineReceivers{};
+    std::vector<IAnimationEventReceiver*> moreReceivers;
+    std::size_t count = 0;
+    bool gathered = false;
     auto fire = [&](const std::string& name) {
-        if (receivers.empty()) {
+        if (!gathered) {
+            gathered = true;
             for (const auto& c : gameObject().components()) {
                 if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c.get());
                     r != nullptr && c->isActiveAndEnabled()) {
-                    receivers.push_back(r);
+                    if (count < kInline) {
+                        inlineReceivers[count] = r;
+                    } else {
+                        moreReceivers.push_back(r);
+                    }
+                    ++count;
                 }
             }
         }
-        for (auto* r : receivers) {
+        for (std::size_t i = 0; i < std::min(count, kInline); ++i) {
+            inlineReceivers[i]->OnAnimationEvent(name);
+        }
+        for (auto* r : moreReceivers) {
             r->OnAnimationEvent(name);
         }
     };

@@ -11,6 +11,43 @@
 namespace tf {
 namespace {
 RoutineScheduler* g_current = nullptr;
+
+// Freed coroutine frames by size class (multiples of kFrameGrain), each list linked through
+// the frames themselves. A plain global with no destructor: frames freed during static
+// destruction still have somewhere to go, and what is pooled at exit stays reachable.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 16;  // frames up to 1 KiB are pooled
+struct FreeFrame {
+    FreeFrame* next;
+};
+FreeFrame* g_freeFrames[kFrameClasses] = {};
+
+std::size_t FrameClass(std::size_t size) {
+    return (size + kFrameGrain - 1) / kFrameGrain - 1;
+}
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) {
+        return ::operator new(size);
+    }
+    if (FreeFrame* f = g_freeFrames[c]) {
+        g_freeFrames[c] = f->next;
+        return f;
+    }
+    return ::operator new((c + 1) * kFrameGrain);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = g_freeFrames[c];
+    g_freeFrames[c] = f;
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {

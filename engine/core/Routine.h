@@ -49,6 +49,12 @@ class Routine {
         RoutineWait wait;
         std::exception_ptr failure;
 
+        // Frames come from a pool of freed frames (routines start every frame in a busy
+        // world: a delayed recycle, a flight, a fade), so a started routine costs no
+        // allocation once warm. Main thread only, like the routines themselves.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }

@@ -137,19 +137,24 @@ void ContactTracker::Dispatch() {
 
 void ContactTracker::OnRemoved(const PhysicsBody& body) {
     // Only the partner hears of it: the leaving collider's object is going inactive.
-    std::vector<Handle<Collider>> partners;
+    const std::size_t first = leavingPartners_.size();
     for (const Pair& p : pairs_) {
         if ((p.lo == body.id || p.hi == body.id) && p.trigger && p.announced) {
-            partners.push_back(p.lo == body.id ? p.b : p.a);
+            leavingPartners_.push_back(p.lo == body.id ? p.b : p.a);
         }
     }
     std::erase_if(pairs_, [&](const Pair& p) { return p.lo == body.id || p.hi == body.id; });
     Collider& leaving = *body.collider;
-    for (const Handle<Collider>& h : partners) {
+    const std::size_t end = leavingPartners_.size();
+    for (std::size_t i = first; i < end; ++i) {
+        // By index and by value: a handler's own removals push onto the same list.
+        const Handle<Collider> h = leavingPartners_[i];
         if (Collider* other = h.get(); other != nullptr && other->inWorld()) {
             ForEachListener(*other, [&](Component& c) { c.OnTriggerExit(leaving); });
         }
     }
+    leavingPartners_.erase(leavingPartners_.begin() + static_cast<std::ptrdiff_t>(first),
+                           leavingPartners_.end());
 }
 
 void ContactTracker::Deliver(const Event& e) {

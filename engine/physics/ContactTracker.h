@@ -50,6 +50,9 @@ class ContactTracker {
     std::vector<Pair> pairs_;
     std::vector<Pair> next_;
     std::vector<Event> events_;
+    // Partners of removed bodies still to hear their exit; a stack, as an exit handler may
+    // remove further bodies. Kept to reuse its capacity.
+    std::vector<Handle<Collider>> leavingPartners_;
 };
 
 }  // namespace tf

@@ -35,6 +35,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(matrix_)) {
     SetGravity(gravity_);
     bodies_.reserve(256);
     candidates_.reserve(256);
+    spares_.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -63,7 +64,13 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.world_ != nullptr) {
         return;
     }
-    auto body = std::make_unique<PhysicsBody>();
+    std::unique_ptr<PhysicsBody> body;
+    if (spares_.empty()) {
+        body = std::make_unique<PhysicsBody>();
+    } else {
+        body = std::move(spares_.back());
+        spares_.pop_back();
+    }
     body->collider = &collider;
     body->id = nextId_++;
     body->index = bodies_.size();
@@ -101,6 +108,12 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (!collider.gameObject().destroyPending()) {
         RefreshObject(collider.gameObject());
     }
+    // Pooled objects leave and rejoin the world all the time: keep the record for the next.
+    owned->body.reset();  // Bullet's objects go in the order a PhysicsBody destroys them
+    owned->motion.reset();
+    owned->shape.reset();
+    *owned = PhysicsBody{};
+    spares_.push_back(std::move(owned));
 }
 
 void PhysicsWorld::RefreshMode(Collider& collider) {

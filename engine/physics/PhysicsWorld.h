@@ -104,6 +104,7 @@ class PhysicsWorld {
     std::unique_ptr<Impl> impl_;
     btDiscreteDynamicsWorld* world_ = nullptr;  // owned by impl_
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    std::vector<std::unique_ptr<PhysicsBody>> spares_;  // emptied records, reused by Add
     std::vector<btCollisionObject*> candidates_;
     std::uint32_t nextId_ = 1;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};

@@ -27,7 +27,8 @@ class GameObject : public Object {
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    // Into the name's own buffer: pooled objects are renamed each time they are taken.
+    void SetName(std::string_view name) { name_.assign(name); }
     Scene& scene() const { return scene_; }
     Handle<GameObject> handle() { return Handle<GameObject>(this); }
 

@@ -147,7 +147,8 @@ Tween DOScale(Transform& t, float to, float duration) {
     return DOScale(t, glm::vec3(to), duration);
 }
 
-Tween DOPath(Transform& t, std::vector<glm::vec3> points, float duration, PathOptions options) {
+Tween DOPath(Transform& t, const std::vector<glm::vec3>& points, float duration,
+             PathOptions options) {
     TweenManager* m = Manager();
     if (m == nullptr) {
         return {};
@@ -182,7 +183,7 @@ Tween DOPath(Transform& t, std::vector<glm::vec3> points, float duration, PathOp
                 }
             }
         },
-        std::move(points), duration, options.type == PathType::CatmullRom, options.resolution,
+        points, duration, options.type == PathType::CatmullRom, options.resolution,
         options.lookAhead, std::move(orient));
     return tw.SetTarget(&t.gameObject());
 }

@@ -35,7 +35,10 @@ struct PathOptions {
     float lookAhead = 0.0f;  // > 0: the object faces along the path
 };
 // Moves through the current position and `points`, at constant speed along the path.
-Tween DOPath(Transform& t, std::vector<glm::vec3> points, float duration, PathOptions options = {});
+// The points are copied into the tween's pooled record, so a caller that keeps its own list
+// starts paths without allocating.
+Tween DOPath(Transform& t, const std::vector<glm::vec3>& points, float duration,
+             PathOptions options = {});
 
 // A plain float or double value.
 Tween DOValue(std::function<float()> getter, std::function<void(float)> setter, float to,

@@ -121,7 +121,7 @@ Tween TweenManager::ToRotation(std::function<glm::quat()> getter,
 
 Tween TweenManager::ToPath(std::function<glm::vec3()> getter,
                            std::function<void(const glm::vec3&)> setter,
-                           std::vector<glm::vec3> points, float duration, bool catmullRom,
+                           std::span<const glm::vec3> points, float duration, bool catmullRom,
                            int resolution, float lookAhead,
                            std::function<void(const glm::vec3&)> orient) {
     Tween t = Allocate();
@@ -129,7 +129,9 @@ Tween TweenManager::ToPath(std::function<glm::vec3()> getter,
     r.kind = Record::Kind::Path;
     r.get3 = std::move(getter);
     r.set3 = std::move(setter);
-    r.points = std::move(points);
+    // Into the record's own list, with room for the start point that Capture puts in front.
+    r.points.reserve(points.size() + 1);
+    r.points.assign(points.begin(), points.end());
     r.duration = duration;
     r.catmullRom = catmullRom;
     r.resolution = std::max(1, resolution);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/scene/Handle.h"
@@ -40,7 +41,7 @@ class TweenManager {
     // Position along a path through the start position and `points`, at constant speed.
     // `lookAhead` > 0 turns `orient` toward the point that far ahead (fraction of the path).
     Tween ToPath(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
-                 std::vector<glm::vec3> points, float duration, bool catmullRom, int resolution,
+                 std::span<const glm::vec3> points, float duration, bool catmullRom, int resolution,
                  float lookAhead, std::function<void(const glm::vec3&)> orient);
     Tween Sequence();
     Tween Delay(float seconds, std::function<void()> callback);
