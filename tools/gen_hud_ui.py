@@ -263,6 +263,11 @@ def star(i):
     ])
 
 
+# How far an open station panel sits above its station's middle (layout units): a station
+# at the default zoom, its workers included, reaches about 140 units up the screen from there.
+PANEL_LIFT = 200
+
+
 def floor_panel():
     """The station panel: laid over the screen where its station is, behind every window."""
     group = node("btnUpgrade_Group", [rect((0.5, 0), None, (520, 150), (0, 40), (0.5, 0))], [
@@ -321,7 +326,9 @@ def floor_panel():
             node("HintBtn", [rect((0.5, 0), None, (120, 120), (0, 40), (0.5, 0)), image("icon_hint_upgrade", preserve=True)], [
                 node("Reset", [stretch(), image("icon_hint_reset", preserve=True)], active=False),
             ], active=False),
-            node("LevelUp", [rect((0.5, 0), None, (640, 600), (0, 0), (0.5, 0))], [body], active=False),
+            # Raised clear of its station's plot, so the player still sees what they upgrade.
+            node("LevelUp", [rect((0.5, 0), None, (640, 600), (0, PANEL_LIFT), (0.5, 0))], [body],
+                 active=False),
         ]),
     ])
 
