@@ -48,6 +48,7 @@ void ScaleGroup(tf::GameObject* group, float scale) {
 void MainWindow::InitCtrl() {
     btnCollect = FindControl<tf::Button>("Root/BG/BtnCollect");
     imgBar = FindControl<tf::Image>("Root/BG");
+    imgBarEdge = FindControl<tf::Image>("Root/BG/Edge");
     objResetWorld = FindChild("Root/BG/BtnCollect/imgResetWorld");
     txtResetWorldCount = FindControl<tf::Text>("Root/BG/BtnCollect/imgResetWorld/Text");
     txtCollect = FindControl<tf::Text>("Root/BG/BtnCollect/Text");
@@ -237,8 +238,11 @@ void MainWindow::Apply() {
     const MainHudShown& s = model.Shown();
     Show(btnCollect, s.collectButton);
     // The bar behind the buttons comes with the first of them: a new player sees the world.
-    if (imgBar != nullptr && imgBar->enabled() != s.collectButton) {
-        imgBar->SetEnabled(s.collectButton);
+    // Its light top edge too, or a lone line would cross the screen.
+    for (tf::Image* part : {imgBar, imgBarEdge}) {
+        if (part != nullptr && part->enabled() != s.collectButton) {
+            part->SetEnabled(s.collectButton);
+        }
     }
     Show(objClick, s.collectHand);
     ui_controls::SetText(txtCollect, s.collectText);

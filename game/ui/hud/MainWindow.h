@@ -50,6 +50,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
 
     tf::Button* btnCollect = nullptr;
     tf::Image* imgBar = nullptr;
+    tf::Image* imgBarEdge = nullptr;
     tf::GameObject* objResetWorld = nullptr;
     tf::Text* txtResetWorldCount = nullptr;
     tf::Text* txtCollect = nullptr;
