@@ -331,6 +331,20 @@ def stack_wood(position):
     return obj("StackWood", position, face())
 
 
+def meadow(name, position, rotation, size, color):
+    """A patch of lighter grass with a soft, uneven outline: three flat overlapping ovals (a
+    square patch reads as a seam in the ground)."""
+    w, d = size
+    blobs = [((0, 0), (w, d)), ((w * 0.3, d * 0.25), (w * 0.7, d * 0.6)),
+             ((-w * 0.28, -d * 0.3), (w * 0.65, d * 0.55))]
+    # Paper-thin, each a little below the one before, so no rim catches the light and the
+    # first oval hides the others' edges inside it.
+    return obj(name, position, rotation, children=[
+        obj(f"Patch{i}", [x, 0.03 - 0.01 * i, z], components=[
+            mesh("cylinder", [sx, 0.002, sz], color, 24, castShadow=False)])
+        for i, ((x, z), (sx, sz)) in enumerate(blobs)])
+
+
 def build_world(n):
     kind = WORLD_TYPES[n]
     pal = PALETTES[n]
@@ -341,10 +355,8 @@ def build_world(n):
         look(pal),
         obj("Ground", [CENTRE[0], 0, CENTRE[2]], components=[
             mesh("plane", [1600, 1, 1600], pal["ground"], castShadow=False)]),
-        obj("Meadow", at(-60, 60, 0.01), face(), components=[
-            mesh("plane", [60, 1, 80], pal["meadow"], castShadow=False)]),
-        obj("Meadow2", at(70, -140, 0.01), face(20), components=[
-            mesh("plane", [70, 1, 90], pal["meadow"], castShadow=False)]),
+        meadow("Meadow", at(-60, 60), face(), (60, 80), pal["meadow"]),
+        meadow("Meadow2", at(70, -140), face(20), (70, 90), pal["meadow"]),
         river(stage, pal), road(stage, pal, kind), pads(stage, pal), office(stage, pal), ad_garage(stage, pal),
         trees, rocks, village(stage, pal, n)])
     sr, sa = L.STACKYARD
