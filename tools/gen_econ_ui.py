@@ -375,6 +375,84 @@ def gold_item_window():
     ])
 
 
+def mini_game_start_window():
+    return window("MiniGameStartWindow", DIALOG, [
+        panel("BG", 1100, [
+            ribbon("Title", "Big Tree"),
+            close_button(),
+            node("Rays", [rect((0.5, 1), None, (540, 540), (0, -320)), image("rays", "#FFFFFFAA")]),
+            node("Picture", [rect((0.5, 1), None, (320, 320), (0, -360)), image("Tree", preserve=True)]),
+            label("txtDesc", "Chop the big tree within 30 seconds to earn cash!",
+                  rect((0.5, 0), None, (800, 170), (0, 320)), 48, INK),
+            button("btnStart", rect((0.5, 0), None, (460, BUTTON_HEIGHT), (0, 130)), "green", "Start",
+                   icon="icon_axe"),
+        ]),
+    ])
+
+
+def game_tree_window():
+    top = node("Top", [rect((0, 1), (1, 1), (0, 300), (0, 0), (0.5, 1))], [
+        node("Shade", [stretch(), image("white", "#2A1A0C55")]),
+        node("Time", [rect((0, 0.5), None, (300, 110), (190, 40)), image("panel_dark", sliced=True)], [
+            node("Clock", [rect((0, 0.5), None, (80, 80), (56, 0)), image("icon_clock", preserve=True)]),
+            raw("txtTime", rect((0, 0), (1, 1), (-110, -10), (44, 0)), "", 54, WHITE),
+        ]),
+        node("Money", [rect((1, 0.5), None, (420, 110), (-320, 40)), image("panel_dark", sliced=True)], [
+            node("Coin", [rect((0, 0.5), None, (84, 84), (58, 0)), image("coin_02", preserve=True)]),
+            raw("txtMoney", rect((0, 0), (1, 1), (-120, -10), (50, 0)), "0", 54, WHITE),
+            raw("txtAdd", rect((0.5, 0), None, (360, 60), (30, -40)), "", 44, "#FFE066"),
+        ]),
+        node("btnPause", [rect((1, 0.5), None, (120, 120), (-80, 40)), image("btn_blue", sliced=True, raycast=True),
+                          {"type": "ScaleButton", "pressedSprite": "btn_blue_pressed"}], [
+            node("Left", [rect((0.5, 0.5), None, (16, 52), (-14, 4)), image("white")]),
+            node("Right", [rect((0.5, 0.5), None, (16, 52), (14, 4)), image("white")]),
+        ]),
+        progress("Progress", rect((0.5, 0), None, (900, 44), (0, 36)), "progress_fill_green"),
+    ])
+    tap = node("TapArea", [stretch(), image("white", "#00000000", raycast=True), {"type": "ChopTapArea"}], [
+        node("Hint", [rect((0.5, 0), None, (700, 90), (0, 420))], [
+            label("Text", "Tap to chop!", stretch(), 64, WHITE, shadow=True),
+        ]),
+        node("Hand", [rect((0.5, 0), None, (180, 180), (60, 260)), image("icon_hand", preserve=True),
+                      {"type": "ScaleProxy", "scale": 1.15, "delayTime": 0.2, "Time": 0.8}], active=False),
+    ])
+    count = node("CountDown", [rect((0.5, 0.5), None, (400, 400), (0, 200))], [
+        node("Glow", [stretch(-60), image("glow", "#FFF3A0AA")]),
+        raw("txtCount", stretch(), "3", 260, WHITE),
+    ], active=False)
+    return window("GameTreeWindow", {"windowType": 0}, [tap, top, count])
+
+
+def mini_game_pause_window():
+    return window("MiniGamePauseWindow", DIALOG, [
+        panel("BG", 760, [
+            ribbon("Title", "Paused"),
+            button("btnContinue", rect((0.5, 0), None, (560, BUTTON_HEIGHT), (0, 370)), "green", "Continue"),
+            button("btnExit", rect((0.5, 0), None, (560, BUTTON_HEIGHT), (0, 170)), "gray", "Exit"),
+        ]),
+    ])
+
+
+def mini_game_result_window():
+    def result_panel(name, caption, colour):
+        return node(name, [stretch()], [
+            label("txtTitle", caption, rect((0.5, 1), None, (800, 90), (0, -170)), 58, colour),
+            raw("txtReward", rect((0.5, 1), None, (800, 100), (0, -640)), "", 60, INK),
+            button("btnCollect", rect((0.5, 0), None, (460, BUTTON_HEIGHT), (0, 130)), "green", "Collect",
+                   icon="coin_02"),
+        ], active=False)
+    return window("MiniGameResultWindow", DIALOG, [
+        panel("BG", 1160, [
+            ribbon("Title", "Big Tree"),
+            node("Rays", [rect((0.5, 1), None, (440, 440), (0, -360)), image("rays", "#FFFFFFAA")]),
+            node("Picture", [rect((0.5, 1), None, (220, 220), (0, -360)), image("Tree", preserve=True)]),
+            progress("Progress", rect((0.5, 1), None, (700, 48), (0, -560)), "progress_fill_green"),
+            result_panel("Win", "The tree has fallen!", GREEN_INK),
+            result_panel("Lose", "Time's up!", "#B5472B"),
+        ]),
+    ])
+
+
 FILES = {
     "Win_UpgradeWindow": upgrade_window,
     "Win_CEOWindow": ceo_window,
@@ -388,6 +466,10 @@ FILES = {
     "Win_SpinWindow": spin_window,
     "Win_TipGiftWindow": tip_gift_window,
     "Win_GoldItemWindow": gold_item_window,
+    "Win_MiniGameStartWindow": mini_game_start_window,
+    "Win_GameTreeWindow": game_tree_window,
+    "Win_MiniGamePauseWindow": mini_game_pause_window,
+    "Win_MiniGameResultWindow": mini_game_result_window,
 }
 
 

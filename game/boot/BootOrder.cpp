@@ -33,6 +33,7 @@
 #include "game/economy/WorldMgr.h"
 #include "game/effects/CoinManager.h"
 #include "game/effects/ParticleMgr.h"
+#include "game/minigame/MiniGameMgr.h"
 #include "game/tutorial/TutorialGuide.h"
 #include "game/ui/framework/LanguageMgr.h"
 #include "game/ui/framework/SettingsMgr.h"
@@ -95,6 +96,7 @@ std::span<const Step> InitLogicSteps() {
         {"CoinManager.Init", [] { CoinManager::Instance().Init(); }},
         {"OfflineMgr.Init", [] { OfflineMgr::Instance().Init(); }},
         {"SceneAdItemMgr.Init", [] { SceneAdItemMgr::Instance().Init(); }},
+        {"MiniGameMgr.InitMsg", [] { MiniGameMgr::Instance().Init(); }},
     };
     return steps;
 }

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "game/boot/BootOrder.h"
 
 #include "game/economy/RealTimeCutdown.h"
@@ -8,6 +9,7 @@
 #include "game/economy/SceneAdItemMgr.h"
 #include "game/economy/TipMgr.h"
 #include "game/economy/WorldMgr.h"
+#include "game/minigame/MiniGameMgr.h"
 #include "game/world/camera/CameraManager.h"
 #include "game/world/stations/FloorViewMgr.h"
 #include "game/world/view/WorldViewMgr.h"
@@ -39,6 +41,8 @@ std::span<const TickStep> MainFrameTicks() {
          [](TickContext& context) { FloorViewMgr::Instance().Update(context.speed); }},
         {"WorldViewMgr.Update",
          [](TickContext& context) { WorldViewMgr::Instance().Update(context.speed); }},
+        {"MiniGameMgr.Updata",
+         [](TickContext&) { MiniGameMgr::Instance().Updata(tf::Time::deltaTime()); }},
     };
     return steps;
 }

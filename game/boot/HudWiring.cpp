@@ -7,12 +7,20 @@
 #include "game/boot/FloorPanelAdapter.h"
 #include "game/economy/OfflineMgr.h"
 #include "game/economy/ResetWorldMgr.h"
+#include "game/economy/TipGift.h"
+#include "game/economy/TipMgr.h"
+#include "game/minigame/MiniGameMgr.h"
 #include "game/ui/framework/WindowMgr.h"
 #include "game/ui/hud/FlyRewardProxy.h"
 #include "game/ui/hud/HudLinks.h"
 #include "game/ui/hud/MainWindow.h"
+#include "game/ui/hud/TopDataWindow.h"
 #include "game/ui/popups/ActionSchedule.h"
 #include "game/ui/windows/flyreward/FlyRewardWindow.h"
+#include "game/ui/windows/minigame/GameTreeWindow.h"
+#include "game/ui/windows/minigame/MiniGameLinks.h"
+#include "game/ui/windows/minigame/MiniGamePauseWindow.h"
+#include "game/ui/windows/minigame/MiniGameResultWindow.h"
 #include "game/ui/windows/offers/HireMagicWindow.h"
 #include "game/ui/windows/offers/HireTruckWindow.h"
 #include "game/ui/windows/offers/RacingWindow.h"
@@ -22,6 +30,7 @@
 #include "game/ui/windows/offline/OfflineWindow.h"
 #include "game/ui/windows/resetworld/ResetWorldWindow.h"
 #include "game/world/WorldLinks.h"
+#include "game/world/camera/CameraManager.h"
 #include "game/world/office/SceneWindowLinks.h"
 #include "game/world/stations/FloorViewMgr.h"
 #include "game/world/view/WorldViewMgr.h"
@@ -61,6 +70,57 @@ void Open() {
     WindowMgr::Instance().OpenWindow<T>();
 }
 
+// The chopping run: its rules reach the run windows, the HUD and the camera, and the windows
+// reach the rules, through these hooks.
+void WireMiniGame() {
+    MiniGameMgr& game = MiniGameMgr::Instance();
+    game.openRunWindow = Open<GameTreeWindow>;
+    game.closeRunWindows = [] {
+        WindowMgr::Instance().CloseWindow<MiniGamePauseWindow>();
+        WindowMgr::Instance().CloseWindow<GameTreeWindow>();
+    };
+    game.showResult = [](double reward, float progress) {
+        MiniGameResultWindow::Show(reward, progress);
+    };
+    game.showHud = [](bool shown) {
+        if (shown) {
+            WindowMgr::Instance().OpenWindow<MainWindow>();
+            WindowMgr::Instance().OpenWindow<TopDataWindow>();
+        } else {
+            WindowMgr::Instance().CloseWindow<MainWindow>();
+            WindowMgr::Instance().CloseWindow<TopDataWindow>();
+        }
+    };
+    game.moveCamera = [](bool toTree) {
+        if (!CameraManager::Exists()) {
+            return;
+        }
+        if (toTree) {
+            CameraManager::Instance().MoveMiniGamePosition();
+        } else {
+            CameraManager::Instance().ResetCamera();
+        }
+    };
+    TipMgr::Instance().tipGift.isTreeOffered = [] {
+        return MiniGameMgr::Instance().IsCreactMiniGame();
+    };
+    WorldLinks::Instance().isMiniGamePlaying = [] { return MiniGameMgr::Instance().IsPlayGame(); };
+    MiniGameLinks& links = MiniGameLinks::Instance();
+    links.start = [] { MiniGameMgr::Instance().ShowMiniGame(); };
+    links.clickDown = [] { MiniGameMgr::Instance().ClickDown(); };
+    links.clickUp = [] { MiniGameMgr::Instance().ClickUp(); };
+    links.stopTime = [] { MiniGameMgr::Instance().StopTime(); };
+    links.startTime = [] { MiniGameMgr::Instance().StartTime(); };
+    links.endNow = [] { MiniGameMgr::Instance().ShowEndMiniGmae(0.0f); };
+    links.collect = [] { MiniGameMgr::Instance().CollectReward(); };
+    links.read = [] {
+        const MiniGameMgr& run = MiniGameMgr::Instance();
+        return MiniGameShown{run.CountDown(),       run.TimeLeft(),        run.Progress(),
+                             run.GetCurChopMoney(), run.GetChopGetMoney(), run.savePlayMiniGameGold,
+                             run.IsIputData()};
+    };
+}
+
 }  // namespace
 
 void WireHud() {
@@ -91,6 +151,7 @@ void WireHud() {
     };
     FlyRewardProxy::openRewardWindow = &FlyRewardWindow::OpenWith;
     ResetWorldMgr::Instance().openCongratulationWindow = Open<ResetWorldWindow>;
+    WireMiniGame();
 }
 
 void UnwireHud() {
@@ -107,6 +168,20 @@ void UnwireHud() {
     FlyRewardProxy::openRewardWindow = nullptr;
     if (ResetWorldMgr::Exists()) {
         ResetWorldMgr::Instance().openCongratulationWindow = nullptr;
+    }
+    if (MiniGameMgr::Exists()) {
+        MiniGameMgr& game = MiniGameMgr::Instance();
+        game.openRunWindow = nullptr;
+        game.closeRunWindows = nullptr;
+        game.showResult = nullptr;
+        game.showHud = nullptr;
+        game.moveCamera = nullptr;
+    }
+    if (TipMgr::Exists()) {
+        TipMgr::Instance().tipGift.isTreeOffered = nullptr;
+    }
+    if (MiniGameLinks::Exists()) {
+        MiniGameLinks::Instance() = MiniGameLinks{};
     }
     if (SceneWindowLinks::Exists()) {
         SceneWindowLinks::Instance() = SceneWindowLinks{};

@@ -10,8 +10,10 @@
 #include "game/economy/TipGiftInfo.h"
 #include "game/economy/TipInfo.h"
 #include "game/economy/WorldMgr.h"
+#include "game/ui/framework/WindowMgr.h"
 #include "game/ui/hud/PanelHeight.h"
 #include "game/ui/hud/UiControls.h"
+#include "game/ui/windows/minigame/MiniGameStartWindow.h"
 #include "game/ui/windows/tips/GoldItemWindow.h"
 #include "game/ui/windows/tips/TipGiftWindow.h"
 
@@ -73,6 +75,8 @@ void OpenGiftWindow(TipInfo* info) {
         TipGiftWindow::Open(gift);
     } else if (kind == TipGiftType::GoldProduct) {
         GoldItemWindow::Open(gift);
+    } else if (kind == TipGiftType::Tree) {
+        WindowMgr::Instance().OpenWindow<MiniGameStartWindow>();
     }
 }
 
@@ -97,7 +101,10 @@ TipPanelProxy::TipBtnView& TipPanelProxy::FreeView() {
             TipBtnView& tapped = views[index];
             ui_controls::PlaySound(SoundType::SFX_UI_Button_Click_Open_1);
             if (TipInfo* info = tapped.info) {
-                Hide(tapped);
+                // The tree's button stays until its run starts: closing the offer keeps it.
+                if (!IsMiniGameTip(info)) {
+                    Hide(tapped);
+                }
                 info->Click();
                 OpenGiftWindow(info);
             }
@@ -114,6 +121,10 @@ void TipPanelProxy::OnShowTip(MsgArgs args) {
     }
     TipBtnView& view = FreeView();
     view.info = info;
+    if (IsMiniGameTip(info)) {
+        // The big tree is on offer in the world from now on.
+        Send::SendMsg(SendType::ShowMiniGameTip, {true});
+    }
     Util::SetSprite(view.icon, info->GetIconStr(true, WorldMgr::Instance().CurrentWorldID()), "UI");
     ui_controls::Show(view.go, true);
     Resize();

@@ -7,6 +7,8 @@
 #include "game/ui/windows/flyreward/FlyRewardWindow.h"
 #include "game/ui/windows/managers/CEOUpgradeWindow.h"
 #include "game/ui/windows/managers/CEOWindow.h"
+#include "game/ui/windows/minigame/GameTreeWindow.h"
+#include "game/ui/windows/minigame/MiniGameResultWindow.h"
 #include "game/ui/windows/missions/MissionWindow.h"
 #include "game/ui/windows/offline/OfflineWindow.h"
 #include "game/ui/windows/research/UpgradeWindow.h"
@@ -41,6 +43,8 @@ void WriteEconomyWindows(nlohmann::json& document) {
         Add<SpinWindow>(section);
         Add<TipGiftWindow>(section);
         Add<GoldItemWindow>(section);
+        Add<GameTreeWindow>(section);
+        Add<MiniGameResultWindow>(section);
     }
     document["economyWindows"] = section;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "game/core/Singleton.h"
+
+namespace game {
+
+// What the run windows show of the chopping run, read from its rules each frame.
+struct MiniGameShown {
+    int countDown = 0;  // 3, 2, 1 during the countdown, else 0
+    float timeLeft = 0.0f;
+    float progress = 0.0f;    // share of the tree chopped
+    double chopMoney = 0.0;   // the money chopped so far
+    double pieceMoney = 0.0;  // the money of one log piece
+    double base = 0.0;        // the run's base reward
+    bool input = false;       // a chop may start now
+};
+
+// The mini-game's rules as the interface reaches them: the interface and the mini-game sit
+// side by side, so boot/ fills these in. The defaults do nothing.
+class MiniGameLinks : public Singleton<MiniGameLinks> {
+  public:
+    std::function<void()> start = [] {};
+    std::function<void()> clickDown = [] {};
+    std::function<void()> clickUp = [] {};
+    std::function<void()> stopTime = [] {};
+    std::function<void()> startTime = [] {};
+    std::function<void()> endNow = [] {};
+    std::function<void()> collect = [] {};
+    std::function<MiniGameShown()> read = [] { return MiniGameShown{}; };
+};
+
+}  // namespace game

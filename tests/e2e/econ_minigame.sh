@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The tree-chopping run end to end: the big tree's offer starts the run, the countdown passes,
+# 130 taps fell the tree, the result shows twice the base and its collect button pays it once.
+# With SHOTS=DIR the run is drawn off-screen and its windows are pictured into DIR.
+set -u
+bin="$1"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+dir="$(mktemp -d)"
+trap '[ -n "${KEEP:-}" ] || rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+modal="UIRoot/ModalPanel"
+run="UIRoot/NormalPanel/Win_GameTreeWindow/Root"
+shot() { [ -n "${SHOTS:-}" ] && echo "screenshot $SHOTS/$1_540x960.png"; }
+
+/usr/bin/python3 "$root/tests/e2e/econ_save.py" "$dir/save" 0 300
+{
+    echo "wait 30 frames"
+    shot MiniGameStartWindow
+    echo "tap $modal/Win_MiniGameStartWindow/Root/BG/btnStart"
+    echo "wait 1.0"
+    shot GameTreeWindow_CountDown
+    echo "dump counting.json"
+    echo "wait 2.2"
+    for i in $(seq 1 30); do echo "tap $run/TapArea"; echo "wait 1 frames"; done
+    shot GameTreeWindow
+    echo "tap $run/Top/btnPause"
+    echo "wait 10 frames"
+    shot MiniGamePauseWindow
+    echo "dump paused.json"
+    echo "wait 2.0"
+    echo "dump stillpaused.json"
+    echo "tap $modal/Win_MiniGamePauseWindow/Root/BG/btnContinue"
+    echo "wait 10 frames"
+    for i in $(seq 1 100); do echo "tap $run/TapArea"; echo "wait 1 frames"; done
+    echo "wait 3.5"
+    shot MiniGameResultWindow
+    echo "dump result.json"
+    echo "tap $modal/Win_MiniGameResultWindow/Root/BG/Win/btnCollect"
+    echo "wait 20 frames"
+    echo "dump collected.json"
+} >"$dir/play.txt"
+if [ -n "${SHOTS:-}" ]; then
+    mkdir -p "$SHOTS"
+    mode=(--size 540x960)
+    export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+else
+    mode=(--headless)
+fi
+(cd "$dir" && timeout 90 "$bin" "${mode[@]}" --fixed-dt 0.05 --ads instant --save-dir "$dir/save" \
+    --window MiniGameStartWindow --input-script "$dir/play.txt" >"$dir/out.txt" 2>&1) ||
+    { cat "$dir/out.txt"; fail "run failed"; }
+grep -q "Input script line" "$dir/out.txt" && { grep "Input script line" "$dir/out.txt" | head -3; fail "a tap missed"; }
+
+/usr/bin/python3 - "$dir" <<'PY' || exit 1
+import json
+import sys
+d = sys.argv[1]
+load = lambda n: json.load(open(f"{d}/{n}.json"))
+counting, paused, stillpaused, result, collected = map(
+    load, ("counting", "paused", "stillpaused", "result", "collected"))
+fails = []
+if "GameTreeWindow" not in counting["windows"] or "MainWindow" in counting["windows"]:
+    fails.append(f"the run's screen replaces the HUD: {counting['windows']}")
+tree = lambda doc: doc.get("economyWindows", {}).get("GameTreeWindow", {})
+if tree(paused).get("time") != tree(stillpaused).get("time"):
+    fails.append(f"the clock ran while paused: {tree(paused).get('time')} -> {tree(stillpaused).get('time')}")
+res = result.get("economyWindows", {}).get("MiniGameResultWindow", {})
+if not res.get("felled"):
+    fails.append(f"the tree did not fall: {res}")
+paid = float(collected["gold"]) - float(result["gold"])
+if not res.get("reward") or abs(paid - res["reward"]) > 1e-6 * res["reward"]:
+    fails.append(f"collect paid {paid}, the result showed {res.get('reward')}")
+if "MainWindow" not in collected["windows"] or "MiniGameResultWindow" in collected["windows"]:
+    fails.append(f"after collecting: {collected['windows']}")
+if fails:
+    print("FAIL:\n  " + "\n  ".join(fails))
+    sys.exit(1)
+print("ok")
+PY
