@@ -131,6 +131,16 @@ bool WantsFirstRunCamera() {
            WorldMgr::Instance().CurrentWorldID() == 1;
 }
 
+bool WantsTutorialOfferCamera() {
+    if (!TutorialMgr::Exists() || !FloorMgr::Exists()) {
+        return false;
+    }
+    const auto& tutorial = TutorialMgr::Instance();
+    return (tutorial.IsEqualsTutorial(TutorialType::UnlcokGantrycrane) ||
+            tutorial.IsEqualsTutorial(TutorialType::UnlcokFabricationmachine)) &&
+           FloorMgr::Instance().GetCurrentUnlockFloorInfo() != nullptr;
+}
+
 // RealTimeCutdown.Save.
 std::span<const Step> BeforeSave() {
     static constexpr Step steps[] = {

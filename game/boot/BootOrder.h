@@ -54,6 +54,9 @@ std::span<const Step> InitLogicSteps();
 std::span<const Step> MainStateEntered();
 // Whether the camera should show the first station to build (a fresh game in world 1).
 bool WantsFirstRunCamera();
+// Whether the camera should show the station the tutorial offers (a game quit while a station
+// waited to be bought), whose hand may be off the default view.
+bool WantsTutorialOfferCamera();
 
 // Per-frame tick in state Main, in order.
 std::span<const TickStep> MainFrameTicks();

@@ -56,7 +56,7 @@ void Launch::InitLogic() {
     }
     initialised_ = true;
     GameStateMgr::Instance().SwitchState(GameState::Main);
-    if (boot::WantsFirstRunCamera()) {
+    if (boot::WantsFirstRunCamera() || boot::WantsTutorialOfferCamera()) {
         Send::SendMsg(SendType::CameraToLastLockFloor);
     }
 }

@@ -4,8 +4,8 @@
 # tutorial over, world 2 current, world 1's first three stations bought and no error logged;
 # its dumps at fixed points must match the committed golden file (UPDATE_GOLDEN=1 rewrites it);
 # the same script must play the same way on a 1080x1920 screen; the save it leaves must load
-# and play on. Five moments are pictured by short windowed runs from saves of runs cut there,
-# into TUTORIAL_SHOTS (default: tutorial_shots beside the build's app folder).
+# and play on. Five moments are pictured by short windowed runs from saves of runs cut before
+# them, into TUTORIAL_SHOTS (default: tutorial_shots beside the build's app folder).
 set -u
 bin="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -181,23 +181,35 @@ if fails:
     sys.exit(1)
 PY
 
-# Five moments, each drawn by a short windowed run from a save cut there.
+# Five moments, each drawn by a short windowed run: from the save of a run cut at FROM (a fresh
+# one when empty), the script's lines up to "# shot NAME", then the picture.
 mkdir -p "$shots"
 shot() {
-    local name="$1" save="$2"
-    mkdir -p "$dir/shot_$name"
-    [ -n "$save" ] && cp -r "$save" "$dir/shot_$name/save"
-    timeout 60 "$bin" "${run[@]}" --frames 40 --save-dir "$dir/shot_$name/save" \
-        --screenshot "$shots/$name.png" >"$dir/shot_$name/out.txt" 2>&1 ||
-        { tail -20 "$dir/shot_$name/out.txt"; fail "the $name picture failed"; }
+    local name="$1" from="$2" save="$3" out="$dir/shot_$1"
+    mkdir -p "$out"
+    [ -n "$save" ] && cp -r "$save" "$out/save"
+    if [ -n "$from" ]; then
+        echo "wait 2" >"$out/script.txt"  # the world settles in
+        sed -n "/^# cut $from\$/,/^# shot $name\$/p" "$dir/main/full.txt" >>"$out/script.txt"
+    else
+        sed "/^# shot $name\$/q" "$dir/main/full.txt" >"$out/script.txt"
+    fi
+    sed -i "s#$dir/main/#$out/#g" "$out/script.txt"
+    echo "screenshot $shots/$name.png" >>"$out/script.txt"
+    timeout 60 "$bin" "${run[@]}" --save-dir "$out/save" --input-script "$out/script.txt" \
+        >"$out/out.txt" 2>&1 || { tail -20 "$out/out.txt"; fail "the $name picture failed"; }
+    if grep -E "\[error\]" "$out/out.txt" | grep -v "Prefab/ScemeFx/coinCount"; then
+        fail "the $name picture's run logged errors"
+    fi
     [ -s "$shots/$name.png" ] || fail "no picture of $name"
 }
-play cut_crane 540x960 log_at_crane
-play cut_truck 540x960 first_truck
-play cut_machine 540x960 first_machine
-shot 1_first_hand ""
-shot 2_log_at_crane "$dir/cut_crane/save"
-shot 3_first_truck "$dir/cut_truck/save"
-shot 4_first_machine "$dir/cut_machine/save"
-shot 5_world2 "$dir/main/save"
+play cut_crane 540x960 crane_offer
+play cut_office 540x960 office
+play cut_machine 540x960 machine_offer
+play cut_world2 540x960 first_machine
+shot first_hand "" ""
+shot log_at_crane crane_offer "$dir/cut_crane/save"
+shot first_truck office "$dir/cut_office/save"
+shot first_machine machine_offer "$dir/cut_machine/save"
+shot world2 first_machine "$dir/cut_world2/save"
 echo "tutorial playthrough ok (pictures in $shots)"

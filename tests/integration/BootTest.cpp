@@ -70,6 +70,29 @@ TEST(Boot, AFreshGameShowsTheFirstStationToBuildOnce) {
     EXPECT_EQ(camera.count, 1);
 }
 
+// A game quit while the tutorial offered the first machine starts by showing that machine's
+// spot (its hand is beyond the default view); a game past the tutorial does not move.
+TEST(Boot, AGameQuitWhileTheTutorialOffersAStationShowsItAgain) {
+    for (const auto& [step, moves] : {std::pair{15, 1}, std::pair{16, 0}}) {
+        tf::test::TempDir dir;
+        {
+            tf::test::GameHarness game(dir.Path());
+            ASSERT_TRUE(game.BootToMain());
+            game::LocalSave::SetInt("1_1_SaveFloorLevel", 1);
+            game::LocalSave::SetInt("1_2_SaveFloorLevel", 1);
+            game::LocalSave::SetInt("TutorialProgressName", step);
+            game.session().Quit();
+        }
+        tf::test::GameHarness game(dir.Path());
+        MessageCounter camera;
+        game::Send::RegisterMsg(game::SendType::CameraToLastLockFloor,
+                                game::BroadcastCallBack::Bind<&MessageCounter::On>(&camera));
+        ASSERT_TRUE(game.BootToMain());
+        game.StepSeconds(1.0);
+        EXPECT_EQ(camera.count, moves) << step;
+    }
+}
+
 TEST(Boot, ProgressWrittenInOneRunIsThereInTheNext) {
     tf::test::TempDir dir;
     {
