@@ -34,7 +34,7 @@ void MiniGameMgr::OnShowMiniGameTip(MsgArgs args) {
         // One tree at a time: no new offer until this run is over or the world changes.
         isCanShowTime = false;
     }
-    Send::SendMsg(SendType::RefreshNoStratMiniGameModle);
+    Send::SendMsg(SendType::RefreshNoStratMiniGameModle, {isShowTree});
 }
 
 void MiniGameMgr::OnNewWorld(MsgArgs) {

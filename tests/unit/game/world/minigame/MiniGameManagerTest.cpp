@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "game/core/Send.h"
+#include "game/world/minigame/MiniGameManager.h"
+#include "unit/game/world/WorldFixture.h"
+
+namespace {
+
+// The big tree of the shipped content, played by the run's messages.
+class MiniGameManagerTest : public world_test::WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        for (const char* name : {"BigTree", "SmallTree"}) {
+            std::ifstream in(std::string(TIMBERFLOW_SOURCE_ASSETS) + "/Prefab/MiniGame/" + name +
+                             ".json");
+            templates[name] = nlohmann::json::parse(in);
+        }
+        root = tf::GameObject::Create("MiniGame");
+        spot = std::make_unique<game::MiniGameManager>(root);
+        spot->SetData();
+    }
+    void TearDown() override {
+        spot.reset();
+        WorldFixture::TearDown();
+    }
+    float TrunkY() const { return root->Find("BigTree/Trunk")->transform().localPosition().y; }
+    bool SegmentShown(int i) const {
+        return root->Find("BigTree/Trunk/Segment_" + std::to_string(i))->activeSelf();
+    }
+
+    tf::GameObject* root = nullptr;
+    std::unique_ptr<game::MiniGameManager> spot;
+};
+
+// The small tree stands until the big one is offered; a run shows the big tree, every third
+// chop takes its bottom segment onto the pile and lowers the trunk by one segment; the end of
+// the run puts the small tree back and the big one whole again.
+TEST_F(MiniGameManagerTest, TheTreeFollowsTheOfferTheChopsAndTheEnd) {
+    EXPECT_FALSE(spot->BigTreeShown());
+    EXPECT_TRUE(root->Find("SmallTree")->activeSelf());
+    game::Send::SendMsg(game::SendType::RefreshNoStratMiniGameModle, {true});
+    EXPECT_TRUE(spot->BigTreeShown());
+    EXPECT_FALSE(root->Find("SmallTree")->activeSelf());
+
+    game::Send::SendMsg(game::SendType::ShowFxMiniGold);  // no run yet: nothing is cut
+    EXPECT_EQ(spot->PiecesTaken(), 0);
+    game::Send::SendMsg(game::SendType::StartMiniGame);
+    for (int i = 0; i < 3; ++i) {
+        game::Send::SendMsg(game::SendType::ClickDownMiniGame);
+        game::Send::SendMsg(game::SendType::ShowFxMiniGold);
+    }
+    EXPECT_EQ(spot->PiecesTaken(), 3);
+    EXPECT_FALSE(SegmentShown(0));
+    EXPECT_FALSE(SegmentShown(2));
+    EXPECT_TRUE(SegmentShown(3));
+    EXPECT_FLOAT_EQ(TrunkY(), -3.0f * game::MiniGameManager::kStep);
+    EXPECT_TRUE(root->Find("BigTree/Pile/Log_2")->activeSelf());
+
+    game::Send::SendMsg(game::SendType::StopMiniGame);
+    EXPECT_FALSE(spot->BigTreeShown());
+    EXPECT_EQ(spot->PiecesTaken(), 0);
+    EXPECT_TRUE(SegmentShown(0));
+    EXPECT_FLOAT_EQ(TrunkY(), 0.0f);
+}
+
+}  // namespace
