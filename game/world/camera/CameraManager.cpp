@@ -186,9 +186,14 @@ void CameraManager::Follow(float dt) {
         StopTargetFocus();
         return;
     }
-    const glm::vec3 p = target->transform().position();
-    const float height = camera_->transform().position().y;
-    targetPosition = {p.x - 340.0f + lookAtOffset.x, height, p.z + 165.0f + lookAtOffset.z};
+    // The target is held at the same place on screen at every zoom (a fixed ground offset put
+    // a close look's station in the bottom corner): a little below the middle, where a
+    // station's panel still fits above it.
+    const glm::vec3 p = target->transform().position() + lookAtOffset;
+    const glm::vec2 screen = camera_->screenSize();
+    const glm::vec3 g = GroundPointUnder({screen.x * 0.5f, screen.y * kFollowScreenHeight});
+    const glm::vec3 c = camera_->transform().position();
+    targetPosition = {c.x + p.x - g.x, c.y, c.z + p.z - g.z};
     Smooth(dt);
 }
 

@@ -27,6 +27,8 @@ class CameraManager : public Singleton<CameraManager> {
     static constexpr glm::vec3 kDefaultPosition{-335.975f, 355.6f, 193.69675f};
     static constexpr glm::vec3 kDefaultRotation{42.215f, 116.196f, 0.0f};
     static constexpr float kDefaultFieldOfView = 15.0f;
+    // Where a followed target sits, as a fraction of the screen's height from the bottom.
+    static constexpr float kFollowScreenHeight = 0.37f;
 
     CameraManager();
     ~CameraManager();
