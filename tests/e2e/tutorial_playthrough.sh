@@ -33,7 +33,7 @@ play() {
     timeout 120 "$bin" --headless "${run[@]}" --size "$size" --save-dir "$dir/$name/save" \
         --input-script "$dir/$name/script.txt" >"$dir/$name/out.txt" 2>&1 ||
         { tail -20 "$dir/$name/out.txt"; fail "the $name run failed"; }
-    # The floating coin labels' prefab is not made yet; it says so on every sale.
+    # The floating coin labels' prefab does not load yet; it says so on every sale.
     if grep -E "\[error\]" "$dir/$name/out.txt" | grep -v "Prefab/ScemeFx/coinCount"; then
         fail "the $name run logged errors"
     fi
