@@ -35,9 +35,20 @@ class LayerPairFilter : public btOverlapFilterCallback {
     const LayerCollisionMatrix& matrix_;
 };
 
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms (4.4 MB, most
+// of the physics world's memory); a full river (300 logs) fits in half of that. Past the
+// pools Bullet allocates one by one.
+inline btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 2048;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 2048;
+    return info;
+}
+
 struct PhysicsWorld::Impl {
     explicit Impl(const LayerCollisionMatrix& matrix)
-        : dispatcher(&configuration),
+        : configuration(PoolSizes()),
+          dispatcher(&configuration),
           filter(matrix),
           world(&dispatcher, &broadphase, &solver, &configuration) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);

@@ -53,7 +53,9 @@ const GlTexture& TextureCache::Get(std::string_view path) {
         unsigned char* rgba = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()),
                                                     &w, &h, &channels, 4);
         if (rgba != nullptr) {
-            texture = Upload(rgba, w, h, true);
+            // Sprite atlases are drawn near their own size (the interface, particle sprites):
+            // mipmaps would only add a third to the largest texture the game holds.
+            texture = Upload(rgba, w, h, !path.starts_with("Atlas/"));
             stbi_image_free(rgba);
         } else {
             LogError(

@@ -47,6 +47,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     }
     RequestContext();
     std::unique_ptr<SdlWindow> w(new SdlWindow());
+    w->finishOnSwap_ = chosen != nullptr && SDL_strcmp(chosen, "offscreen") == 0;
     w->window_ = SDL_CreateWindow(
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -101,8 +102,14 @@ bool SdlWindow::Minimized() const {
 void SdlWindow::Swap() {
     // SDL's offscreen driver swaps a pbuffer, which submits nothing: without a flush the
     // driver queues every frame's commands and memory grows by most of a megabyte a frame.
-    // On a real display the swap flushes anyway, so this costs nothing there.
-    glFlush();
+    // Even flushed, llvmpipe keeps up to 450 MB of a busy world's frames in flight there;
+    // finishing each frame holds it at what a real display needs. A real display's swap
+    // paces the frames itself, and waiting there would only stall the GPU.
+    if (finishOnSwap_) {
+        glFinish();
+    } else {
+        glFlush();
+    }
     SDL_GL_SwapWindow(window_);
 }
 

@@ -40,6 +40,7 @@ class SdlWindow {
     SdlWindow() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool finishOnSwap_ = false;  // the off-screen driver: see Swap
 };
 
 }  // namespace tf::platform
