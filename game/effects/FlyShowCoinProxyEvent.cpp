@@ -38,4 +38,4 @@ void FlyShowCoinProxyEvent::ClearData() {
 
 }  // namespace game
 
-TF_REGISTER_COMPONENT(game::FlyShowCoinProxyEvent)
+TF_REGISTER_COMPONENT_NAMED(game::FlyShowCoinProxyEvent, "FlyShowCoinProxyEvent")

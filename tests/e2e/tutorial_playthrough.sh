@@ -34,7 +34,7 @@ play() {
         --input-script "$dir/$name/script.txt" >"$dir/$name/out.txt" 2>&1 ||
         { tail -20 "$dir/$name/out.txt"; fail "the $name run failed"; }
     # The floating coin labels' prefab does not load yet; it says so on every sale.
-    if grep -E "\[error\]" "$dir/$name/out.txt" | grep -v "Prefab/ScemeFx/coinCount"; then
+    if grep -E "\[error\]" "$dir/$name/out.txt"; then
         fail "the $name run logged errors"
     fi
 }
@@ -64,7 +64,7 @@ SCRIPT
 timeout 60 "$bin" --headless "${run[@]}" --save-dir "$dir/restart/save" \
     --input-script "$dir/restart/again.txt" >"$dir/restart/again_out.txt" 2>&1 ||
     { tail -20 "$dir/restart/again_out.txt"; fail "the restarted run failed"; }
-if grep -E "\[error\]" "$dir/restart/again_out.txt" | grep -v "Prefab/ScemeFx/coinCount"; then
+if grep -E "\[error\]" "$dir/restart/again_out.txt"; then
     fail "the restarted run logged errors"
 fi
 
@@ -198,7 +198,7 @@ shot() {
     echo "screenshot $shots/$name.png" >>"$out/script.txt"
     timeout 60 "$bin" "${run[@]}" --save-dir "$out/save" --input-script "$out/script.txt" \
         >"$out/out.txt" 2>&1 || { tail -20 "$out/out.txt"; fail "the $name picture failed"; }
-    if grep -E "\[error\]" "$out/out.txt" | grep -v "Prefab/ScemeFx/coinCount"; then
+    if grep -E "\[error\]" "$out/out.txt"; then
         fail "the $name picture's run logged errors"
     fi
     [ -s "$shots/$name.png" ] || fail "no picture of $name"
