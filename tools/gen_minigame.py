@@ -13,7 +13,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT))
-from tools.worldgen.prims import cone, cyl, obj, sphere  # noqa: E402
+from tools.worldgen.prims import collider, cone, cyl, obj, sphere  # noqa: E402
 
 OUT = ROOT / "assets" / "Prefab" / "MiniGame"
 SEGMENTS = 40
@@ -53,7 +53,8 @@ def big_tree():
     roots = [cone(f"Root_{n}", [x, 0.6, z], [2.4, 2.4, 2.4], BARK[1], 8, rotation=[rx, 0, rz])
              for n, (x, z, rx, rz) in enumerate([(2.6, 0, 0, -60), (-2.6, 0, 0, 60), (0, 2.6, 60, 0),
                                                    (0, -2.6, -60, 0)])]
-    return obj("BigTree", children=[
+    # The lower trunk takes the tap that offers the run.
+    return obj("BigTree", components=[{"type": "SceneClickProxy"}, collider([0, 15, 0], [12, 30, 12])], children=[
         cyl("Shadow", [0, 0.05, 0], [14, 0.1, 14], "#4A7A38", 16),
         cyl("Stump", [0, 0.3, 0], [6.0, 0.6, 6.0], BARK[1], 14),
         *roots,

@@ -15,12 +15,14 @@
 #include "game/ui/hud/HudLinks.h"
 #include "game/ui/hud/MainWindow.h"
 #include "game/ui/hud/TopDataWindow.h"
+#include "game/ui/hud/UiControls.h"
 #include "game/ui/popups/ActionSchedule.h"
 #include "game/ui/windows/flyreward/FlyRewardWindow.h"
 #include "game/ui/windows/minigame/GameTreeWindow.h"
 #include "game/ui/windows/minigame/MiniGameLinks.h"
 #include "game/ui/windows/minigame/MiniGamePauseWindow.h"
 #include "game/ui/windows/minigame/MiniGameResultWindow.h"
+#include "game/ui/windows/minigame/MiniGameStartWindow.h"
 #include "game/ui/windows/offers/HireMagicWindow.h"
 #include "game/ui/windows/offers/HireTruckWindow.h"
 #include "game/ui/windows/offers/RacingWindow.h"
@@ -137,6 +139,10 @@ void WireHud() {
     SceneWindowLinks::Instance().openHireMagicWindow = Open<HireMagicWindow>;
     SceneWindowLinks::Instance().openHireTruckWindow = Open<HireTruckWindow>;
     SceneWindowLinks::Instance().openRacingWindow = Open<RacingWindow>;
+    SceneWindowLinks::Instance().openMiniGameWindow = [] {
+        ui_controls::PlaySound(SoundType::SFX_UI_Button_Click_Open_1);
+        Open<MiniGameStartWindow>();
+    };
     SceneWindowLinks::Instance().openSuctionWindow = Open<SuctionWindow>;
     SceneWindowLinks::Instance().openSuppliesWindow = [](std::function<void()> adEvent) {
         if (SuppliesWindow* window = SuppliesWindow::Instance()) {

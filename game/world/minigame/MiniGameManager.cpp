@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/Send.h"
+#include "game/world/office/SceneWindowLinks.h"
+#include "game/world/stations/SceneClickProxy.h"
 
 namespace game {
 
@@ -43,6 +45,9 @@ void MiniGameManager::Build() {
     if (bigTree_ != nullptr) {
         trunk_ = bigTree_->Find("Trunk");
         pile_ = bigTree_->Find("Pile");
+        if (auto* tap = bigTree_->GetComponent<SceneClickProxy>()) {
+            tap->OnClickEvent = [this] { OnTreeTapped(); };
+        }
     }
 }
 
@@ -105,6 +110,12 @@ void MiniGameManager::ResetTrunk() {
         for (int k = 0; k < kPile; ++k) {
             Show(pile_->Find("Log_" + std::to_string(k)), false);
         }
+    }
+}
+
+void MiniGameManager::OnTreeTapped() {
+    if (offered_ && !running_ && SceneWindowLinks::Instance().openMiniGameWindow) {
+        SceneWindowLinks::Instance().openMiniGameWindow();
     }
 }
 

@@ -32,6 +32,7 @@ class MiniGameManager {
     void Build();
     void ShowBigTree(bool shown);
     void ResetTrunk();
+    void OnTreeTapped();
     void OnOffer(MsgArgs args);
     void OnStart(MsgArgs);
     void OnStop(MsgArgs);

@@ -14,6 +14,8 @@ class SceneWindowLinks : public Singleton<SceneWindowLinks> {
     std::function<void()> openHireMagicWindow;
     std::function<void()> openHireTruckWindow;
     std::function<void()> openRacingWindow;
+    // The big tree of the chopping run, tapped while it is on offer.
+    std::function<void()> openMiniGameWindow;
     std::function<void()> openSuctionWindow;
     // The supplies offer, with what its reward does.
     std::function<void(std::function<void()> adEvent)> openSuppliesWindow;

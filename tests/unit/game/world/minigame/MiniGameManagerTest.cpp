@@ -7,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/Send.h"
 #include "game/world/minigame/MiniGameManager.h"
+#include "game/world/office/SceneWindowLinks.h"
+#include "game/world/stations/SceneClickProxy.h"
 #include "unit/game/world/WorldFixture.h"
 
 namespace {
@@ -67,6 +69,27 @@ TEST_F(MiniGameManagerTest, TheTreeFollowsTheOfferTheChopsAndTheEnd) {
     EXPECT_EQ(spot->PiecesTaken(), 0);
     EXPECT_TRUE(SegmentShown(0));
     EXPECT_FLOAT_EQ(TrunkY(), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A tap on the big tree offers the run only while the tree is on offer and no run goes on.
+TEST_F(MiniGameManagerTest, TappingTheOfferedTreeOpensTheOffer) {
+    int opened = 0;
+    game::SceneWindowLinks::Instance().openMiniGameWindow = [&opened] { ++opened; };
+    auto* tap = root->Find("BigTree")->GetComponent<game::SceneClickProxy>();
+    ASSERT_NE(tap, nullptr);
+    ASSERT_TRUE(tap->OnClickEvent);
+    tap->OnClickEvent();
+    EXPECT_EQ(opened, 0);
+    game::Send::SendMsg(game::SendType::RefreshNoStratMiniGameModle, {true});
+    tap->OnClickEvent();
+    EXPECT_EQ(opened, 1);
+    game::Send::SendMsg(game::SendType::StartMiniGame);
+    tap->OnClickEvent();
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace
