@@ -12,6 +12,7 @@
 #include "game/ui/hud/PanelHeight.h"
 #include "game/ui/hud/UiControls.h"
 #include "game/ui/windows/managers/CEOUpgradeWindow.h"
+#include "game/ui/windows/managers/CEOWindow.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void CEOPanelProxy::SetData() {
     if (btnCEO != nullptr) {
         btnCEO->AddListener([] {
             ui_controls::PlaySound(SoundType::SFX_UI_Button_Click_Open_1);
-            WindowMgr::Instance().OpenWindow("CEOWindow");
+            WindowMgr::Instance().OpenWindow<CEOWindow>();
         });
     }
     Send::RegisterMsg(SendType::CEOUpgrade,

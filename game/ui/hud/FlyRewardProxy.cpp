@@ -9,6 +9,7 @@
 #include "game/economy/BoostMgr.h"
 #include "game/ui/framework/WindowMgr.h"
 #include "game/ui/hud/UiControls.h"
+#include "game/ui/windows/flyreward/FlyRewardWindow.h"
 
 namespace game {
 
@@ -121,7 +122,7 @@ void FlyRewardProxy::OnClick() {
     if (openRewardWindow != nullptr) {
         openRewardWindow(taken);
     } else {
-        WindowMgr::Instance().OpenWindow("FlyRewardWindow");
+        WindowMgr::Instance().OpenWindow<FlyRewardWindow>();
     }
 }
 

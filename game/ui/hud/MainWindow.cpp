@@ -17,8 +17,26 @@
 #include "game/ui/framework/WindowMgr.h"
 #include "game/ui/hud/HudLinks.h"
 #include "game/ui/hud/UiControls.h"
+#include "game/ui/windows/achievements/AchievementWindow.h"
+#include "game/ui/windows/missions/MissionWindow.h"
+#include "game/ui/windows/research/UpgradeWindow.h"
+#include "game/ui/windows/shop/ShopWindow.h"
+#include "game/ui/windows/spin/SpinWindow.h"
 
 namespace game {
+
+namespace {
+// A feature button opens its window by class.
+template <class Window>
+void BindFeature(tf::Button* button) {
+    if (button != nullptr) {
+        button->AddListener([] {
+            ui_controls::PlaySound(SoundType::SFX_UI_Button_Click_Open_1);
+            WindowMgr::Instance().OpenWindow<Window>();
+        });
+    }
+}
+}  // namespace
 
 TF_REGISTER_COMPONENT(MainWindow)
 
@@ -86,16 +104,11 @@ void MainWindow::OnOpen() {
 
 void MainWindow::InitMsg() {
     using ui_controls::PlaySound;
-    const auto feature = [](tf::Button* button, std::string_view window) {
-        if (button != nullptr) {
-            button->AddListener([window] { OpenFeature(window); });
-        }
-    };
-    feature(btnUpgrade, "UpgradeWindow");
-    feature(btnAchievement, "AchievementWindow");
-    feature(btnTask, "MissionWindow");
-    feature(btnShop, "ShopWindow");
-    feature(btnSpin, "SpinWindow");
+    BindFeature<UpgradeWindow>(btnUpgrade);
+    BindFeature<AchievementWindow>(btnAchievement);
+    BindFeature<MissionWindow>(btnTask);
+    BindFeature<ShopWindow>(btnShop);
+    BindFeature<SpinWindow>(btnSpin);
     if (btnCollect != nullptr) {
         btnCollect->AddListener([this] { OnClickCollect(); });
     }
@@ -214,11 +227,6 @@ void MainWindow::OnClickCollect() {
     if (MainWindowModel::Collect() && parCollect != nullptr) {
         parCollect->Play();
     }
-}
-
-void MainWindow::OpenFeature(std::string_view window) {
-    ui_controls::PlaySound(SoundType::SFX_UI_Button_Click_Open_1);
-    WindowMgr::Instance().OpenWindow(window);
 }
 
 void MainWindow::OnSpeedPress() {

@@ -87,7 +87,6 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
     void OnAchievement(MsgArgs);
     void OnSpeedPress();
     void OnSpeedRelease();
-    static void OpenFeature(std::string_view window);
 
     static constexpr float kNewFloorRefresh = 0.5f;
     MainWindowModel model;

@@ -14,6 +14,8 @@
 #include "game/ui/framework/WindowMgr.h"
 #include "game/ui/hud/GainCoinCtrl.h"
 #include "game/ui/hud/UiControls.h"
+#include "game/ui/windows/settings/SettingWindow.h"
+#include "game/ui/windows/shop/ShopWindow.h"
 
 namespace game {
 
@@ -48,7 +50,7 @@ void TopDataWindow::InitMsg() {
     if (btnSetting != nullptr) {
         btnSetting->AddListener([] {
             ui_controls::PlaySound(SoundType::SFX_UI_Button_Click_Open_1);
-            WindowMgr::Instance().OpenWindow("SettingWindow");
+            WindowMgr::Instance().OpenWindow<SettingWindow>();
         });
     }
     for (tf::Button* add : {btnGold, btnDiamon}) {
@@ -105,7 +107,7 @@ void TopDataWindow::Refrsh() {
 
 void TopDataWindow::OpenShop() {
     ui_controls::PlaySound(SoundType::SFX_UI_Button_Click_Open_1);
-    WindowMgr::Instance().OpenWindow("ShopWindow");
+    WindowMgr::Instance().OpenWindow<ShopWindow>();
     model.ShowCloseShop(true);
     Apply();
 }
