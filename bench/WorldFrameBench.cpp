@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "AllocationCounter.h"
+#include "bench/FullWorldSave.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -16,31 +15,6 @@
 #include "game/core/Singleton.h"
 #include "game/data/RefDataMgr.h"
 
-namespace {
-
-// A save past the tutorial in `world` with all ten stations built to level 25 and the
-// vehicles bought: the busiest a loop world gets.
-void WriteFullWorldSave(const std::filesystem::path& dir, int world) {
-    nlohmann::json ints = {{"SaveCurrentScene", world},
-                           {"TutorialProgressName", 16},
-                           {"SaveWoodCarCount_" + std::to_string(world), 5},
-                           {"SaveWoodCarLoad_" + std::to_string(world), 10}};
-    nlohmann::json strings = {{"Gold", "1000000000000"}, {"Diamond", "100"}};
-    for (int id = 1; id <= 10; ++id) {
-        ints[std::to_string(world) + "_" + std::to_string(id) + "_SaveFloorLevel"] = 25;
-        strings[std::to_string(world) + "_" + std::to_string(id) + "_SaveFloorState"] = "Unlock";
-    }
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "prefs.json") << nlohmann::json{
-        {"format", "timberflow-prefs"},
-        {"version", 1},
-        {"ints", ints},
-        {"floats", nlohmann::json::object()},
-        {"strings", strings}}.dump();
-}
-
-}  // namespace
-
 // One headless frame of a fully built world (stations, river, vehicles, belts, the camera and
 // the world view; no renderer): the game-logic budget is 0.5 ms and nothing allocates once warm.
 static void BM_FullWorldFrame(benchmark::State& state) {
@@ -48,7 +22,7 @@ static void BM_FullWorldFrame(benchmark::State& state) {
     const int world = static_cast<int>(state.range(0));
     const auto dir = std::filesystem::temp_directory_path() /
                      ("timberflow-bench-world-" + std::to_string(::getpid()));
-    WriteFullWorldSave(dir, world);
+    tf::bench::WriteFullWorldSave(dir, world);
     {
         game::LaunchOptions options;
         options.saveDir = dir;
