@@ -40,14 +40,16 @@ std::string FloorWoodStack::SaveKey() const {
 
 void FloorWoodStack::SetData(FloorInfo* info) {
     floorInfo = info;
-    m_WoodCount = info != nullptr ? std::clamp(LocalSave::GetInt(SaveKey(), 0), 0, MaxWood) : 0;
+    // The key is made once per binding: the pile changes with every lift and every load.
+    saveKey_ = info != nullptr ? SaveKey() : std::string();
+    m_WoodCount = info != nullptr ? std::clamp(LocalSave::GetInt(saveKey_, 0), 0, MaxWood) : 0;
     Refresh();
 }
 
 void FloorWoodStack::SetWoodCount(int count) {
     m_WoodCount = count;
     if (floorInfo != nullptr) {
-        LocalSave::SetInt(SaveKey(), count);
+        LocalSave::SetInt(saveKey_, count);
     }
 }
 

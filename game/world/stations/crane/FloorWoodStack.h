@@ -54,6 +54,7 @@ class FloorWoodStack : public ILoadStation {
     std::vector<tf::Handle<tf::GameObject>> objWoods;
     int m_WoodCount = 0;
     int shownCount_ = -1;
+    std::string saveKey_;  // SaveKey() of the bound station
     tf::Tween pulse_;
 };
 
