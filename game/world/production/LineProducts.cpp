@@ -89,8 +89,9 @@ void LineProducts::PlayStartAnimation(float creactSpeed) {
     startDuration = 1.0f / speed;
     if (movePath != nullptr) {
         beltStart = movePath->EvaluatePosition(0.0);
-        if (movePath->pointCount() > 0) {
-            beltStart = movePath->GetPoints().front().position;
+        // The first control point in world space, read without copying the belt's points.
+        if (const auto& points = movePath->worldSpline().points(); !points.empty()) {
+            beltStart = points.front().position;
         }
     } else {
         beltStart = startPosition;
