@@ -112,6 +112,7 @@ void BaseWindow::OnClose() {
     if (mask != nullptr) {
         mask->ClearData();
         mask = nullptr;
+        WindowMgr::Instance().RefreshMasks();  // the dialog below dims the screen again
     }
     gameObject().SetActive(false);
 }
@@ -124,86 +125,77 @@ void BaseWindow::KillAnimations() {
 }
 
 void BaseWindow::PlayOpenAnim() {
-    KillAnimations();
-    const WindowInfo& info = windowInfo();
-    const float time = info.animTime;
-    tf::Transform& t = transform();
-    const auto done = [this] {
-        tweener = {};
-        OnOpen();
-    };
-    switch (info.openAnimType) {
-        case OpenAnimType::None:
-            OnOpen();
-            return;
-        case OpenAnimType::Position:
-            SetPosition(info.defaultPos);
-            tweener =
-                tf::DOVector([this] { return Position(); },
-                             [this](const glm::vec3& p) { SetPosition(p); }, info.openPos, time);
-            break;
-        case OpenAnimType::Scale:
-            t.SetLocalScale(glm::vec3(0.0f));
-            tweener = tf::DOScale(t, 1.0f, time);
-            break;
-        case OpenAnimType::Alpha:
-            SetAlpha(0.0f);
-            tweener = tf::DOValue([this] { return Alpha(); }, [this](float a) { SetAlpha(a); },
-                                  1.0f, time);
-            break;
-        case OpenAnimType::ScaleAndAlpha:
-            t.SetLocalScale(glm::vec3(0.0f));
-            SetAlpha(0.0f);
-            tweener = tf::DOScale(t, 1.0f, time);
-            alphaTween_ = tf::DOValue([this] { return Alpha(); }, [this](float a) { SetAlpha(a); },
-                                      1.0f, time)
-                              .SetUpdate(true);
-            break;
-        case OpenAnimType::Custom:
-            t.SetLocalScale(glm::vec3(0.0f));
-            tweener = tf::DOScale(t, 1.0f, time).SetEase(tf::Ease::OutBack);
-            break;
-    }
-    tweener.SetUpdate(true).OnComplete(done);
+    PlayAnim(windowInfo().openAnimType, true);
 }
 
 void BaseWindow::PlayCloseAnim() {
+    PlayAnim(windowInfo().closeAnimType, false);
+}
+
+// Opening starts from nothing (scale 0, alpha 0, the start position) and grows to the window's
+// resting state; closing goes from where the window is back to nothing. Either way the step
+// after the animation (OnOpen, OnClose) runs when the main tween ends, or at once without one.
+void BaseWindow::PlayAnim(OpenAnimType type, bool opening) {
     KillAnimations();
     const WindowInfo& info = windowInfo();
     const float time = info.animTime;
+    const float target = opening ? 1.0f : 0.0f;
     tf::Transform& t = transform();
-    const auto done = [this] {
-        tweener = {};
-        OnClose();
+    const auto fade = [this, target, time] {
+        return tf::DOValue([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, target,
+                           time);
     };
-    switch (info.closeAnimType) {
-        case OpenAnimType::None:
+    const auto finish = [this, opening] {
+        if (opening) {
+            OnOpen();
+        } else {
             OnClose();
+        }
+    };
+    switch (type) {
+        case OpenAnimType::None:
+            finish();
             return;
-        case OpenAnimType::Position:
-            SetPosition(info.openPos);
-            tweener =
-                tf::DOVector([this] { return Position(); },
-                             [this](const glm::vec3& p) { SetPosition(p); }, info.defaultPos, time);
+        case OpenAnimType::Position: {
+            const glm::vec3 to = opening ? info.openPos : info.defaultPos;
+            SetPosition(opening ? info.defaultPos : info.openPos);
+            tweener = tf::DOVector([this] { return Position(); },
+                                   [this](const glm::vec3& p) { SetPosition(p); }, to, time);
             break;
+        }
         case OpenAnimType::Scale:
-            tweener = tf::DOScale(t, 0.0f, time);
+            if (opening) {
+                t.SetLocalScale(glm::vec3(0.0f));
+            }
+            tweener = tf::DOScale(t, target, time);
             break;
         case OpenAnimType::Alpha:
-            tweener = tf::DOValue([this] { return Alpha(); }, [this](float a) { SetAlpha(a); },
-                                  0.0f, time);
+            if (opening) {
+                SetAlpha(0.0f);
+            }
+            tweener = fade();
             break;
         case OpenAnimType::ScaleAndAlpha:
-            tweener = tf::DOScale(t, 0.0f, time);
-            alphaTween_ = tf::DOValue([this] { return Alpha(); }, [this](float a) { SetAlpha(a); },
-                                      0.0f, time)
-                              .SetUpdate(true);
+            if (opening) {
+                t.SetLocalScale(glm::vec3(0.0f));
+                SetAlpha(0.0f);
+            }
+            tweener = tf::DOScale(t, target, time);
+            alphaTween_ = fade().SetUpdate(true);
             break;
         case OpenAnimType::Custom:
-            tweener = tf::DOScale(t, 0.0f, time).SetEase(tf::Ease::InBack);
+            // A small overshoot on the way in, a small swell before shrinking on the way out.
+            if (opening) {
+                t.SetLocalScale(glm::vec3(0.0f));
+            }
+            tweener = tf::DOScale(t, target, time)
+                          .SetEase(opening ? tf::Ease::OutBack : tf::Ease::InBack);
             break;
     }
-    tweener.SetUpdate(true).OnComplete(done);
+    tweener.SetUpdate(true).OnComplete([this, finish] {
+        tweener = {};
+        finish();
+    });
 }
 
 void BaseWindow::AddMask() {

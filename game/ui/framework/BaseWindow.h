@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
+#include "game/ui/framework/WindowType.h"
 
 namespace tf {
 class CanvasGroup;
@@ -76,6 +77,7 @@ class BaseWindow : public tf::Component {
 
   private:
     void KillAnimations();
+    void PlayAnim(OpenAnimType type, bool opening);
     void SetAlpha(float alpha);
     float Alpha() const;
     void SetPosition(const glm::vec3& position);

@@ -151,7 +151,58 @@ MaskItemView* WindowMgr::GetMaskView(tf::GameObject& winTR) {
         free = maskItemViewList.emplace_back(std::make_unique<MaskItemView>(item)).get();
     }
     free->SetData(winTR);
+    RefreshMasks();
     return free;
+}
+
+namespace {
+// Whether `a` draws after `b` in the interface: later siblings draw on top, and a child with
+// everything below it draws at its parent's place.
+bool DrawsAfter(const tf::GameObject& a, const tf::GameObject& b) {
+    const auto depth = [](const tf::GameObject* go) {
+        int d = 0;
+        for (; go->parent() != nullptr; go = go->parent()) {
+            ++d;
+        }
+        return d;
+    };
+    const int da = depth(&a);
+    const int db = depth(&b);
+    const tf::GameObject* x = &a;
+    const tf::GameObject* y = &b;
+    for (int d = da; d > db; --d) {
+        x = x->parent();
+    }
+    for (int d = db; d > da; --d) {
+        y = y->parent();
+    }
+    if (x == y) {
+        return da > db;  // one holds the other: the child draws after its parent
+    }
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    return x->GetSiblingIndex() > y->GetSiblingIndex();
+}
+}  // namespace
+
+void WindowMgr::RefreshMasks() {
+    MaskItemView* top = nullptr;
+    for (const auto& view : maskItemViewList) {
+        const tf::GameObject* item = view->ItemGO.get();
+        if (view->State == UIMaskState::Use && item != nullptr &&
+            (top == nullptr || DrawsAfter(*item, *top->ItemGO.get()))) {
+            top = view.get();
+        }
+    }
+    for (const auto& view : maskItemViewList) {
+        if (view->State == UIMaskState::Use) {
+            if (tf::GameObject* item = view->ItemGO.get()) {
+                item->SetActive(view.get() == top);
+            }
+        }
+    }
 }
 
 void WindowMgr::Clear() {

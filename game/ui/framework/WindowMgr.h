@@ -57,6 +57,9 @@ class WindowMgr : public Singleton<WindowMgr> {
     BaseWindow* InstantiateWin(std::string_view winName);
     void WinSetParent(BaseWindow& window);
     MaskItemView* GetMaskView(tf::GameObject& winTR);
+    // Shows only the mask drawn over all others: stacked dialogs dim the screen once, as one
+    // dialog does, and the dialogs below the top one are dimmed by the top one's mask.
+    void RefreshMasks();
     bool IsOpen(std::string_view name) const;
     int OpenCount() const { return static_cast<int>(openList.size()); }
     // The open window drawn on top of all others that a back press may close, or nullptr.

@@ -173,6 +173,37 @@ TEST_F(WindowMgrTest, MasksArePooledOnePerOpenMaskedWindow) {
     EXPECT_EQ(one->mask, freed);
 }
 
+TEST_F(WindowMgrTest, StackedDialogsDimTheScreenOnceWithTheTopMask) {
+    assets.Window("Plain1", {{"mask", true}, {"windowType", 1}});
+    assets.Window("Plain2", {{"mask", true}, {"windowType", 1}});
+    assets.Window("GroupA", {{"mask", true}, {"windowType", 2}});
+    const auto shown = [](BaseWindow* w) {
+        return w->mask != nullptr && w->mask->ItemGO->activeSelf();
+    };
+    mgr().OpenWindow<Plain1>();
+    BaseWindow* one = Plain1::Instance();
+    EXPECT_TRUE(shown(one)) << "one dialog dims as before";
+    mgr().OpenWindow<Plain2>();
+    BaseWindow* two = Plain2::Instance();
+    EXPECT_FALSE(shown(one));
+    EXPECT_TRUE(shown(two));
+    EXPECT_EQ(one->mask->State, UIMaskState::Use) << "hidden, still held";
+
+    // A tip's layer draws over the dialogs whatever the order of opening.
+    mgr().CloseWindow<Plain2>();
+    mgr().OpenWindow<GroupA>();
+    mgr().OpenWindow<Plain2>();
+    EXPECT_TRUE(shown(GroupA::Instance()));
+    EXPECT_FALSE(shown(one));
+    EXPECT_FALSE(shown(two));
+
+    // Closing the top one gives the dim back to the one below.
+    mgr().CloseWindow<GroupA>();
+    EXPECT_TRUE(shown(two));
+    mgr().CloseWindow<Plain2>();
+    EXPECT_TRUE(shown(one));
+}
+
 TEST_F(WindowMgrTest, ACloseWithoutAnimationHidesInTheSameCall) {
     assets.Window("ProbeWindow", {{"closeAnimType", 0}});
     mgr().OpenWindow<ProbeWindow>();
