@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/RefAchievement.h"
@@ -13,6 +12,7 @@
 #include "game/ui/framework/UIUtil.h"
 #include "game/ui/hud/UiControls.h"
 #include "game/ui/windows/kit/FindIn.h"
+#include "game/ui/windows/kit/RowTap.h"
 
 namespace game {
 
@@ -36,16 +36,8 @@ AchievementView::AchievementView(tf::GameObject* go) : go_(go) {
     txtProgress_ = FindIn<tf::Text>(go, "txtProgress");
     txtReward_ = FindIn<tf::Text>(go, "Reward/txtReward");
     fill_ = FindIn<tf::Image>(go, "fillBg/fill");
-    claim_ = go != nullptr ? go->Find("btnClaim") : nullptr;
-    unactive_ = go != nullptr ? go->Find("Unactive") : nullptr;
-    done_ = go != nullptr ? go->Find("Done") : nullptr;
-    if (auto* button = FindIn<tf::Button>(go, "btnClaim")) {
-        button->AddListener([this] {
-            if (onClaim) {
-                onClaim(*this);
-            }
-        });
-    }
+    claim_.Find(go);
+    ForwardTaps(claim_.button, *this, &AchievementView::onClaim);
 }
 
 void AchievementView::SetData(AchievementData* data) {
@@ -71,10 +63,7 @@ void AchievementView::Refresh() {
     UIUtil::SetTextFormat(txtReward_, RewardKey(row.ProductID), {shown_.reward});
     shown_.done = data_->State() == AchievementState::Complete;
     shown_.canClaim = data_->CanComplete();
-    const bool doing = data_->State() == AchievementState::Doing;
-    ui_controls::Show(claim_, doing);
-    ui_controls::Show(unactive_, doing && !shown_.canClaim);
-    ui_controls::Show(done_, shown_.done);
+    claim_.Show(data_->State() == AchievementState::Doing, shown_.canClaim, shown_.done);
 }
 
 }  // namespace game

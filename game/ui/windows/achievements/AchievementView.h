@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "game/ui/windows/kit/ClaimButton.h"
+
 namespace tf {
 class GameObject;
 class Image;
@@ -41,9 +43,7 @@ class AchievementView {
     tf::Text* txtProgress_ = nullptr;
     tf::Text* txtReward_ = nullptr;
     tf::Image* fill_ = nullptr;
-    tf::GameObject* claim_ = nullptr;
-    tf::GameObject* unactive_ = nullptr;
-    tf::GameObject* done_ = nullptr;
+    ClaimButton claim_;
     AchievementData* data_ = nullptr;
     AchievementShown shown_;
 };

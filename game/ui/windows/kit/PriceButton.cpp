@@ -10,8 +10,9 @@
 
 namespace game {
 
-void PriceButton::Find(tf::GameObject* root) {
+void PriceButton::Find(tf::GameObject* root, tf::GameObject* badge) {
     go = root;
+    maxBadge = badge;
     if (root == nullptr) {
         return;
     }
@@ -32,6 +33,12 @@ void PriceButton::Show(bool visible) {
 void PriceButton::Set(std::string_view costText, bool affordable) {
     ui_controls::SetText(txtCost, costText);
     ui_controls::Show(unactive, !affordable);
+}
+
+void PriceButton::Refresh(bool visible, bool max, std::string_view costText, bool affordable) {
+    Show(visible);
+    Set(costText, affordable);
+    ui_controls::Show(maxBadge, max);
 }
 
 void PriceButton::SetCurrency(std::string_view sprite) {

@@ -1,7 +1,5 @@
 #include "game/ui/windows/managers/CEOView.h"
 
-#include <string_view>
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,35 +9,22 @@
 #include "game/economy/CEOInfo.h"
 #include "game/ui/framework/UIUtil.h"
 #include "game/ui/hud/UiControls.h"
+#include "game/ui/windows/kit/FindIn.h"
+#include "game/ui/windows/kit/RowTap.h"
 #include "game/ui/windows/managers/CEOTexts.h"
 
 namespace game {
 
-namespace {
-
-template <class T>
-T* Child(tf::GameObject* root, std::string_view path) {
-    tf::GameObject* go = root != nullptr ? root->Find(path) : nullptr;
-    return go != nullptr ? go->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 CEOView::CEOView(tf::GameObject* go) : go_(go) {
-    icon_ = Child<tf::Image>(go, "Portrait/Icon");
-    lock_ = go != nullptr ? go->Find("Portrait/Lock") : nullptr;
-    txtLv_ = Child<tf::Text>(go, "txtLv");
-    txtName_ = Child<tf::Text>(go, "txtName");
-    txtSkill_ = Child<tf::Text>(go, "txtSkill");
-    levelUp_.Find(go != nullptr ? go->Find("btnLevelUp") : nullptr);
-    max_ = go != nullptr ? go->Find("Max") : nullptr;
-    if (levelUp_.button != nullptr) {
-        levelUp_.button->AddListener([this] {
-            if (onLevelUp) {
-                onLevelUp(*this);
-            }
-        });
+    icon_ = FindIn<tf::Image>(go, "Portrait/Icon");
+    txtLv_ = FindIn<tf::Text>(go, "txtLv");
+    txtName_ = FindIn<tf::Text>(go, "txtName");
+    txtSkill_ = FindIn<tf::Text>(go, "txtSkill");
+    if (go != nullptr) {
+        lock_ = go->Find("Portrait/Lock");
+        levelUp_.Find(go->Find("btnLevelUp"), go->Find("Max"));
     }
+    ForwardTaps(levelUp_.button, *this, &CEOView::onLevelUp);
 }
 
 void CEOView::SetData(CEOInfo* info) {
@@ -71,9 +56,7 @@ void CEOView::Refresh() {
     shown_.levelUp = !shown_.locked && !shown_.max;
     shown_.affordable = info_->CanUpgrade();
     shown_.costText = ToolMgr::Instance().ACNum(info_->GetCost(), false, 3);
-    levelUp_.Show(shown_.levelUp);
-    levelUp_.Set(shown_.costText, shown_.affordable);
-    ui_controls::Show(max_, shown_.max);
+    levelUp_.Refresh(shown_.levelUp, shown_.max, shown_.costText, shown_.affordable);
 }
 
 }  // namespace game

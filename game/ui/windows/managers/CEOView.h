@@ -49,7 +49,6 @@ class CEOView {
     tf::Text* txtName_ = nullptr;
     tf::Text* txtSkill_ = nullptr;
     PriceButton levelUp_;
-    tf::GameObject* max_ = nullptr;
     CEOInfo* info_ = nullptr;
     CEOShown shown_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ToolMgr.h"
@@ -10,6 +9,7 @@
 #include "game/ui/framework/UIUtil.h"
 #include "game/ui/hud/UiControls.h"
 #include "game/ui/windows/kit/FindIn.h"
+#include "game/ui/windows/kit/RowTap.h"
 
 namespace game {
 
@@ -18,15 +18,8 @@ MissionView::MissionView(tf::GameObject* go) : go_(go) {
     txtProgress_ = FindIn<tf::Text>(go, "txtProgress");
     txtReward_ = FindIn<tf::Text>(go, "Reward/txtReward");
     fill_ = FindIn<tf::Image>(go, "fillBg/fill");
-    claim_ = go != nullptr ? go->Find("btnClaim") : nullptr;
-    unactive_ = go != nullptr ? go->Find("Unactive") : nullptr;
-    if (auto* button = FindIn<tf::Button>(go, "btnClaim")) {
-        button->AddListener([this] {
-            if (onClaim) {
-                onClaim(*this);
-            }
-        });
-    }
+    claim_.Find(go);
+    ForwardTaps(claim_.button, *this, &MissionView::onClaim);
 }
 
 void MissionView::SetData(MissionInfo* info) {
@@ -52,9 +45,8 @@ void MissionView::Refresh() {
     shown_.reward = std::to_string(info_->Reward());
     ui_controls::SetText(txtReward_, shown_.reward);
     shown_.canClaim = info_->CanComplete();
-    // The grey cover lets taps through: the claim handler answers one on an unfinished goal.
-    ui_controls::Show(claim_, true);
-    ui_controls::Show(unactive_, !shown_.canClaim);
+    // A claimed mission gives its slot to the next one at once: no tick to show.
+    claim_.Show(true, shown_.canClaim, false);
 }
 
 }  // namespace game

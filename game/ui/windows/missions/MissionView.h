@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "game/ui/windows/kit/ClaimButton.h"
+
 namespace tf {
-class Button;
 class GameObject;
 class Image;
 class Text;
@@ -42,8 +43,7 @@ class MissionView {
     tf::Text* txtProgress_ = nullptr;
     tf::Text* txtReward_ = nullptr;
     tf::Image* fill_ = nullptr;
-    tf::GameObject* claim_ = nullptr;
-    tf::GameObject* unactive_ = nullptr;
+    ClaimButton claim_;
     MissionInfo* info_ = nullptr;
     MissionShown shown_;
 };

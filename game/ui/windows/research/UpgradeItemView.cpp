@@ -1,7 +1,5 @@
 #include "game/ui/windows/research/UpgradeItemView.h"
 
-#include <string_view>
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,45 +11,26 @@
 #include "game/economy/UpgradeInfo.h"
 #include "game/ui/framework/UIUtil.h"
 #include "game/ui/hud/UiControls.h"
+#include "game/ui/windows/kit/FindIn.h"
+#include "game/ui/windows/kit/RowTap.h"
 #include "game/ui/windows/research/ResearchTexts.h"
 
 namespace game {
 
-namespace {
-
-template <class T>
-T* Child(tf::GameObject* root, std::string_view path) {
-    tf::GameObject* go = root != nullptr ? root->Find(path) : nullptr;
-    return go != nullptr ? go->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 UpgradeItemView::UpgradeItemView(tf::GameObject* go) : go_(go) {
-    icon_ = Child<tf::Image>(go, "Icon");
-    txtName_ = Child<tf::Text>(go, "txtName");
-    txtLv_ = Child<tf::Text>(go, "txtLv");
-    txtProfit_ = Child<tf::Text>(go, "txtProfit");
-    txtDesc_ = Child<tf::Text>(go, "txtDesc");
-    fill_ = Child<tf::Image>(go, "fillBg/fill");
-    buy_.Find(go != nullptr ? go->Find("btnBuy") : nullptr);
-    free_ = go != nullptr ? go->Find("btnFree") : nullptr;
-    txtFree_ = Child<tf::Text>(go, "btnFree/Text");
-    max_ = go != nullptr ? go->Find("Max") : nullptr;
-    if (buy_.button != nullptr) {
-        buy_.button->AddListener([this] {
-            if (onBuy) {
-                onBuy(*this);
-            }
-        });
+    icon_ = FindIn<tf::Image>(go, "Icon");
+    txtName_ = FindIn<tf::Text>(go, "txtName");
+    txtLv_ = FindIn<tf::Text>(go, "txtLv");
+    txtProfit_ = FindIn<tf::Text>(go, "txtProfit");
+    txtDesc_ = FindIn<tf::Text>(go, "txtDesc");
+    fill_ = FindIn<tf::Image>(go, "fillBg/fill");
+    if (go != nullptr) {
+        buy_.Find(go->Find("btnBuy"), go->Find("Max"));
+        free_ = go->Find("btnFree");
     }
-    if (auto* button = free_ != nullptr ? free_->GetComponent<tf::Button>() : nullptr) {
-        button->AddListener([this] {
-            if (onFree) {
-                onFree(*this);
-            }
-        });
-    }
+    txtFree_ = FindIn<tf::Text>(go, "btnFree/Text");
+    ForwardTaps(buy_.button, *this, &UpgradeItemView::onBuy);
+    ForwardTaps(FindIn<tf::Button>(go, "btnFree"), *this, &UpgradeItemView::onFree);
 }
 
 void UpgradeItemView::SetData(UpgradeInfo* info) {
@@ -92,15 +71,11 @@ void UpgradeItemView::Refresh() {
     shown_.buy = !max;
     shown_.affordable = canUpgrade_;
     shown_.costText = max ? "" : ToolMgr::Instance().ACNum(info_->GetCost(), false, 3);
-    buy_.Show(!max);
-    if (!max) {
-        buy_.Set(shown_.costText, canUpgrade_);
-    }
+    buy_.Refresh(!max, max, shown_.costText, canUpgrade_);
     // A free level is offered only while the item is out of reach and today's free levels last.
     shown_.free = row.UpgradeType == UpgradeType::Common && !max && !canUpgrade_ &&
                   !NoAdsMgr::Instance().IsMaxRewardPlusCount(AdType::FreeUpgrade);
     ui_controls::Show(free_, shown_.free);
-    ui_controls::Show(max_, max);
 }
 
 }  // namespace game

@@ -56,7 +56,6 @@ class UpgradeItemView {
     PriceButton buy_;
     tf::GameObject* free_ = nullptr;
     tf::Text* txtFree_ = nullptr;
-    tf::GameObject* max_ = nullptr;
     UpgradeInfo* info_ = nullptr;
     bool canUpgrade_ = false;
     UpgradeItemShown shown_;
