@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the economy's window layouts under assets/ui/: research (Win_UpgradeWindow), the
-managers (Win_CEOWindow, Win_CEOUpgradeWindow), the offline earnings (Win_OfflineWindow) and the
-flying bonus's reward (Win_FlyRewardWindow), all built from the interface kit (tools/uikit).
+"""Writes the economy's window layouts under assets/ui/ (research, managers, offline earnings,
+the flying bonus's reward, missions, achievements, shop, lucky wheel, world reset, gifts, the
+sign-in calendar and the mini-game's four), all built from the interface kit (tools/uikit).
 
     python3 tools/gen_econ_ui.py            # writes the files
     python3 tools/gen_econ_ui.py --check    # fails when a committed file differs from its generator
@@ -375,6 +375,58 @@ def gold_item_window():
     ])
 
 
+def sign_day():
+    """One day of the sign-in calendar; the code clones it per day and shows its state: today's
+    gift framed in gold, days already collected ticked, later ones locked."""
+    return node("Day", [rect((0, 1), None, (190, 250), (0, 0), (0, 1))], [
+        node("BG", [stretch(), image("panel_item", sliced=True)]),
+        node("Today", [stretch(-10), image("select_frame", sliced=True)], active=False),
+        node("Header", [rect((0, 1), (1, 1), (-20, 58), (0, -36)), image("panel_header_blue", sliced=True)], [
+            raw("txtDay", rect((0, 0), (1, 1), (-16, -6), (0, 3)), "", 34, WHITE),
+        ]),
+        node("Glow", [rect((0.5, 0.5), None, (160, 160), (0, -8)), image("glow", "#FFE9A088")]),
+        node("Icon", [rect((0.5, 0.5), None, (104, 104), (0, -8)), image("coin_02", preserve=True)]),
+        raw("txtNum", rect((0, 0), (1, 0), (-20, 52), (0, 38)), "", 40, INK),
+        node("Signed", [stretch(), image("white_round", "#FFF6E0B4", sliced=True)], [
+            node("Check", [rect((0.5, 0.5), None, (120, 120), (0, -8)), image("icon_check", preserve=True)]),
+        ], active=False),
+        node("Lock", [rect((1, 1), None, (60, 60), (-34, -96)), image("icon_lock", preserve=True)], active=False),
+    ], active=False)
+
+
+def sign_window():
+    grid = node("Content", [rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
+                            {"type": "GridLayoutGroup", "cellSize": [190, 250], "spacing": [16, 22],
+                             "constraint": 1, "constraintCount": 4, "padding": [0, 0, 26, 26], "childAlignment": 1},
+                            {"type": "ContentSizeFitter", "verticalFit": 2}], [sign_day()])
+    # With no calendar (the sign table is not shipped) the well shows a friendly note instead.
+    empty = node("Empty", [stretch()], [
+        node("Rays", [rect((0.5, 1), None, (400, 400), (0, -190)), image("rays", "#FFFFFFAA")]),
+        node("Picture", [rect((0.5, 1), None, (230, 230), (0, -190)), image("icon_calendar", preserve=True)]),
+        label("txtTitle", "No daily rewards yet", rect((0.5, 1), None, (760, 90), (0, -380)), 58, INK),
+        label("txtDesc", "Daily gifts are on their way. Check back soon!",
+              rect((0.5, 1), None, (740, 140), (0, -490)), 46, INK_SOFT),
+    ], active=False)
+    return window("SignWindow", DIALOG, [
+        panel("BG", 1160, [
+            ribbon("Title", "Daily Rewards"),
+            close_button(),
+            label("txtDesc", "Sign in every day to collect a gift!", rect((0.5, 1), None, (800, 90), (0, -170)), 44,
+                  INK_SOFT),
+            # Two rows of days show at once (a week fits); a longer calendar scrolls.
+            inset("ListBG", rect((0.5, 1), None, (860, 600), (0, -230), (0.5, 1)), [
+                node("Scroll", [stretch(8), image("white", "#00000000", raycast=True), {"type": "RectMask2D"},
+                                {"type": "ScrollRect", "content": "Root/BG/ListBG/Scroll/Content"}], [grid]),
+                empty,
+            ]),
+            button("btnClaim", rect((0.5, 0), None, (460, BUTTON_HEIGHT), (0, 130)), "green", "Claim"),
+            node("Unactive", [rect((0.5, 0), None, (460, BUTTON_HEIGHT), (0, 130)), image("btn_gray", sliced=True)], [
+                label("Text", "Come back tomorrow", rect((0, 0), (1, 1), (-48, -40), (0, 6)), 50, WHITE),
+            ], active=False),
+            button("btnOK", rect((0.5, 0), None, (460, BUTTON_HEIGHT), (0, 130)), "green", "OK"),
+        ]),
+    ])
+
 def mini_game_start_window():
     return window("MiniGameStartWindow", DIALOG, [
         panel("BG", 1100, [
@@ -466,6 +518,7 @@ FILES = {
     "Win_SpinWindow": spin_window,
     "Win_TipGiftWindow": tip_gift_window,
     "Win_GoldItemWindow": gold_item_window,
+    "Win_SignWindow": sign_window,
     "Win_MiniGameStartWindow": mini_game_start_window,
     "Win_GameTreeWindow": game_tree_window,
     "Win_MiniGamePauseWindow": mini_game_pause_window,

@@ -13,6 +13,7 @@
 #include "game/ui/windows/offline/OfflineWindow.h"
 #include "game/ui/windows/research/UpgradeWindow.h"
 #include "game/ui/windows/shop/ShopWindow.h"
+#include "game/ui/windows/sign/SignWindow.h"
 #include "game/ui/windows/spin/SpinWindow.h"
 #include "game/ui/windows/tips/GoldItemWindow.h"
 #include "game/ui/windows/tips/TipGiftWindow.h"
@@ -41,6 +42,7 @@ void WriteEconomyWindows(nlohmann::json& document) {
         Add<AchievementWindow>(section);
         Add<ShopWindow>(section);
         Add<SpinWindow>(section);
+        Add<SignWindow>(section);
         Add<TipGiftWindow>(section);
         Add<GoldItemWindow>(section);
         Add<GameTreeWindow>(section);

@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Send.h"
+#include "game/core/ToolMgr.h"
+#include "game/data/RefSign.h"
 #include "game/data/RefSpin.h"
 #include "game/economy/AchievementData.h"
 #include "game/economy/AchievementMgr.h"
@@ -22,6 +24,7 @@
 #include "game/economy/MissionInfo.h"
 #include "game/economy/NoAdsMgr.h"
 #include "game/economy/OfflineMgr.h"
+#include "game/economy/SignMgr.h"
 #include "game/economy/SpinInfo.h"
 #include "game/economy/SpinMgr.h"
 #include "game/economy/TipGift.h"
@@ -42,6 +45,7 @@
 #include "game/ui/windows/offline/OfflineWindow.h"
 #include "game/ui/windows/research/UpgradeWindow.h"
 #include "game/ui/windows/shop/ShopWindow.h"
+#include "game/ui/windows/sign/SignWindow.h"
 #include "game/ui/windows/spin/SpinWindow.h"
 #include "game/ui/windows/tips/GoldItemWindow.h"
 #include "game/ui/windows/tips/TipGiftWindow.h"
@@ -341,7 +345,7 @@ TEST_F(EconomyWindowsTest, EveryButtonIsAFingerTall) {
     game::CEOMgr::Instance().RandomHire(false);
     for (const char* name : {"UpgradeWindow", "CEOWindow", "CEOUpgradeWindow", "OfflineWindow",
                              "FlyRewardWindow", "MissionWindow", "AchievementWindow", "ShopWindow",
-                             "SpinWindow", "ResetWorldWindow", "GoldItemWindow"}) {
+                             "SpinWindow", "ResetWorldWindow", "GoldItemWindow", "SignWindow"}) {
         Windows().OpenWindow(name);
         Step(15);
         game::BaseWindow* window = Windows().GetWindow(name);
@@ -535,6 +539,78 @@ TEST_F(EconomyWindowsTest, TreasureSellsOnce) {
     EXPECT_DOUBLE_EQ(Currency().Gold(), reward);
     Step(10);
     EXPECT_FALSE(Windows().IsOpen<game::GoldItemWindow>());
+}
+
+}  // namespace
+
+namespace {
+
+// The game ships no sign-in calendar: the window says so in words and offers only OK.
+TEST_F(EconomyWindowsTest, SignInWindowWithoutACalendarShowsItsNote) {
+    Windows().OpenWindow<game::SignWindow>();
+    Step(15);
+    game::SignWindow* window = game::SignWindow::Instance();
+    ASSERT_TRUE(Windows().IsOpen<game::SignWindow>());
+    EXPECT_TRUE(window->EmptyShown());
+    EXPECT_TRUE(window->Days().empty());
+    EXPECT_FALSE(window->CanClaimShown());
+    auto shown = [window](const char* path) {
+        tf::GameObject* go = window->gameObject().Find(path);
+        return go != nullptr && go->activeInHierarchy();
+    };
+    EXPECT_TRUE(shown("Root/BG/ListBG/Empty"));
+    EXPECT_TRUE(shown("Root/BG/btnOK"));
+    EXPECT_FALSE(shown("Root/BG/btnClaim"));
+    EXPECT_EQ(log_.CountAt(tf::LogLevel::Error), 0);
+    Windows().CloseWindow<game::SignWindow>();
+    Step(15);
+    EXPECT_FALSE(Windows().IsOpen<game::SignWindow>());
+}
+
+// With a calendar each day shows its number, reward and state; a change of the sign-in count
+// restates the open window; the claim button only shows whether today's gift is there (no rule
+// pays it), so a tap changes nothing.
+TEST_F(EconomyWindowsTest, SignInWindowShowsEachDayAndFollowsTheCount) {
+    const std::vector<std::pair<game::RewardType, int>> rewards = {{game::RewardType::Coin, 1500},
+                                                                   {game::RewardType::Diamond, 5},
+                                                                   {game::RewardType::Item, 1}};
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        const int day = static_cast<int>(i) + 1;
+        auto row = std::make_unique<game::RefSign>();
+        row->Day = day;
+        row->RewardType = rewards[i].first;
+        row->RewardNum = rewards[i].second;
+        game::RefSign::cacheMap.Set(day, std::move(row));
+    }
+    game::SignMgr::Instance().InitList();
+    Windows().OpenWindow<game::SignWindow>();
+    Step();
+    game::SignWindow* window = game::SignWindow::Instance();
+    EXPECT_FALSE(window->EmptyShown());
+    auto days = window->Days();
+    ASSERT_EQ(days.size(), 3u);
+    EXPECT_EQ(days[0]->day, 1);
+    EXPECT_EQ(days[0]->icon, "coin_02");
+    EXPECT_EQ(days[0]->amount, game::ToolMgr::Instance().ACNum(1500));
+    EXPECT_EQ(days[1]->icon, "diamond_11");
+    EXPECT_EQ(days[2]->icon, "chest_16");
+    EXPECT_EQ(days[0]->state, game::SignState::CanSign);
+    EXPECT_EQ(days[1]->state, game::SignState::SignLock);
+    EXPECT_TRUE(window->CanClaimShown());
+
+    game::SignMgr::Instance().SetSignDay(3);
+    days = window->Days();
+    for (const game::SignDayShown* day : days) {
+        EXPECT_EQ(day->state, game::SignState::Signed) << day->day;
+    }
+    EXPECT_FALSE(window->CanClaimShown());
+
+    Currency().SetGold(0.0);
+    Currency().SetDiamond(0.0);
+    window->OnClaim();
+    window->OnClaim();
+    EXPECT_EQ(game::SignMgr::Instance().SignDay(), 3);
+    EXPECT_DOUBLE_EQ(Currency().Gold() + Currency().Diamond(), 0.0);
 }
 
 }  // namespace
