@@ -77,9 +77,11 @@ def collect_button():
         label("Caption", "Collect", rect((0, 1), (1, 1), (-160, 56), (62, -44)), 40, "#7A4A00",
               best_fit=True),
         node("Text", [rect((0, 0), (1, 1), (-160, -84), (62, -16)), text("0", 68, WHITE, 4, True)]),
-        # Holder of the coin burst; the renderer draws particles in the world view only, so the
-        # burst (Prefab/Effect/CollectFx) joins once interface particles are drawn.
-        node("CollectFx", [rect((0.5, 0.5), None, (10, 10), (0, 40))]),
+        # The coin burst on collecting: a particle system on the interface layer, drawn over
+        # the button at its place in the HUD.
+        node("CollectFx", [rect((0.5, 0.5), None, (10, 10), (0, 40))], [
+            {"name": "Burst", "prefab": "Prefab/Effect/CollectFx", "layer": "UI"},
+        ]),
         node("imgResetWorld", [rect((1, 1), None, (96, 96), (-8, -8)), image("badge_red")], [
             node("Icon", [rect((0.5, 1), None, (44, 44), (0, -4)), image("icon_reset", preserve=True)]),
             node("Text", [rect((0, 0), (1, 0), (0, 44), (0, 24)), text("1", 36, WHITE, 4, True)]),

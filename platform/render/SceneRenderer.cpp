@@ -227,7 +227,8 @@ void SceneRenderer::Collect(Scene& scene, double time) {
         }
     }
     for (Component* c : scene.ComponentsOfKind(ComponentKind::ParticleSystem)) {
-        if (!c->destroyPending()) {
+        // Bursts on the interface layer (a HUD button's coins) are drawn inside their windows.
+        if (!c->destroyPending() && c->gameObject().layer() != uiLayer_) {
             AddParticles(static_cast<const ParticleSystem&>(*c));
         }
     }
@@ -570,7 +571,8 @@ void SceneRenderer::FindLight(Scene& scene) {
     }
 }
 
-// Runs after the world was drawn: the lists it fills are refilled by the next Prepare.
+// Runs after the world was drawn: the lists it fills are refilled by the next Prepare. The
+// particle systems among the models (a burst over a button) draw over them, as in the world.
 void SceneRenderer::RenderModels(Scene& scene, std::span<GameObject* const> roots,
                                  const RenderCamera& camera, glm::ivec2 viewport) {
     if (!world_.valid() || roots.empty()) {
@@ -584,10 +586,14 @@ void SceneRenderer::RenderModels(Scene& scene, std::span<GameObject* const> root
         root->ForEachInTree(
             [&](GameObject& go) {
                 for (const auto& c : go.components()) {
-                    if (c->kind() == ComponentKind::MeshRenderer && c->enabled() &&
-                        !c->destroyPending()) {
+                    if (!c->enabled() || c->destroyPending()) {
+                        continue;
+                    }
+                    if (c->kind() == ComponentKind::MeshRenderer) {
                         AddMesh(static_cast<const MeshRenderer&>(*c),
                                 go.transform().localToWorldMatrix(), time_);
+                    } else if (c->kind() == ComponentKind::ParticleSystem) {
+                        AddParticles(static_cast<const ParticleSystem&>(*c));
                     }
                 }
             },
@@ -614,6 +620,7 @@ void SceneRenderer::RenderModels(Scene& scene, std::span<GameObject* const> root
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawTransparent();
+    DrawParticles();
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <span>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -326,10 +327,17 @@ std::uint64_t UiRenderer::Prepare(glm::ivec2 viewport, const glm::mat4& worldVie
     if (world) {
         sig.Add(worldViewProj);
     }
-    // Models move on their own (a turning diorama): their placement is part of the picture.
+    // Models move on their own (a turning diorama, a burst of coins): their placement and their
+    // particles are part of the picture.
     for (GameObject* model : models_) {
         model->ForEachInTree(
-            [&sig](GameObject& go) { sig.Add(go.transform().localToWorldMatrix()); }, false);
+            [&sig](GameObject& go) {
+                sig.Add(go.transform().localToWorldMatrix());
+                if (const auto* particles = go.GetComponent<ParticleSystem>()) {
+                    sig.AddSpan(particles->vertices());
+                }
+            },
+            false);
     }
     if (glyphs_ != nullptr) {
         sig.Add(glyphs_->Epoch());
