@@ -158,13 +158,14 @@ btRigidBody* PhysicsWorld::BulletBody(const Collider& collider) const {
     return collider.body_ != nullptr ? collider.body_->body.get() : nullptr;
 }
 
-// Re-adds the body with the flags, mass and filters of its current role. Ids stay, so contact
-// pairs survive a switch between kinematic and dynamic.
+// Sets the flags, mass and activation of the body's current role. Between kinematic and
+// dynamic (a river log lands, rests, is lifted: all the time) the body changes in place, keeping
+// its broadphase proxy and contact pairs; taking it out and adding it back would cost Bullet a
+// proxy allocation each time. Becoming static or leaving it changes Bullet's list of moving
+// bodies and which pairs the filter allows, so then the body goes out and back in.
 void PhysicsWorld::ApplyMode(PhysicsBody& b) {
     btRigidBody& body = *b.body;
-    if (body.isInWorld()) {
-        world_->removeRigidBody(&body);
-    }
+    const BodyMode before = b.mode;
     Collider& collider = *b.collider;
     Rigidbody* rb = collider.attachedRigidbody();
     // The rigidbody drives the first collider of its object; later ones ride along.
@@ -186,6 +187,11 @@ void PhysicsWorld::ApplyMode(PhysicsBody& b) {
         b.mode = BodyMode::Kinematic;
     } else {
         b.mode = BodyMode::Dynamic;
+    }
+    const bool readd =
+        !body.isInWorld() || (before == BodyMode::Static) != (b.mode == BodyMode::Static);
+    if (readd && body.isInWorld()) {
+        world_->removeRigidBody(&body);
     }
     int flags = body.getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
@@ -216,11 +222,14 @@ void PhysicsWorld::ApplyMode(PhysicsBody& b) {
                                             : btCollisionObject::CF_STATIC_OBJECT));
         body.setLinearVelocity(btVector3(0, 0, 0));
         body.setAngularVelocity(btVector3(0, 0, 0));
+        body.updateInertiaTensor();
         body.forceActivationState(b.mode == BodyMode::Kinematic ? DISABLE_DEACTIVATION
-                                                                : ACTIVE_TAG);
+                                                                : ISLAND_SLEEPING);
     }
-    // The layer filter above decides pairs; every group bit keeps Bullet's own test out of it.
-    world_->addRigidBody(&body, -1, -1);
+    if (readd) {
+        // The layer filter decides pairs; every group bit keeps Bullet's own test out of it.
+        world_->addRigidBody(&body, -1, -1);
+    }
 }
 
 void PhysicsWorld::PushTransform(PhysicsBody& b) {

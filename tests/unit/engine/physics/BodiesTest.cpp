@@ -1,4 +1,8 @@
+#include <LinearMath/btAlignedAllocator.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Time.h"
 #include "engine/prefab/Prefab.h"
@@ -59,6 +63,63 @@ TEST_F(PhysicsTest, KinematicToggleAtRunTimeFreezesAndReleasesTheBody) {
     rb->SetVelocity({-10, 0, 0});
     StepFixed(10);
     EXPECT_NEAR(log_->transform().position().x, 0.0f, 1e-3f);
+}
+
+int g_bulletAllocations = 0;
+void* CountedAlloc(std::size_t size) {
+    ++g_bulletAllocations;
+    return std::malloc(size);
+}
+void CountedFree(void* p) {
+    std::free(p);
+}
+
+// A river log switches between kinematic and dynamic every time it lands, rests or is lifted.
+// The switch must keep the same Bullet body (no allocation) with each role's rules intact: a
+// kinematic log holds still and stops what runs into it, a dynamic one moves with its velocity
+// and is stopped by the wall it runs into, and both hear their collisions each time.
+TEST_F(PhysicsTest, SwitchingKinematicAndDynamicInPlaceKeepsEachRolesRules) {
+    Box("Wall", {3, 0, 0}, {1, 4, 4});
+    GameObject* log_ = Box("Log", {0, 0, 0});
+    Rigidbody* rb = Body(log_, false);
+    GameObject* crate = Box("Crate", {-3, 0, 0});
+    Rigidbody* crateBody = Body(crate, false);
+    Listen(crate);
+    Listen(log_);
+    const btRigidBody* bullet = world().BulletBody(*log_->GetComponent<Collider>());
+    for (int round = 0; round < 3; ++round) {
+        if (round == 1) {
+            btAlignedAllocSetCustom(CountedAlloc, CountedFree);  // the first round warms Bullet up
+        }
+        log.clear();
+        rb->SetIsKinematic(true);
+        const float held = log_->transform().position().x;
+        for (int i = 0; i < 25; ++i) {
+            rb->SetVelocity({10, 0, 0});  // ignored while kinematic
+            crateBody->SetVelocity({5, 0, 0});
+            StepFixed(1);
+        }
+        EXPECT_NEAR(log_->transform().position().x, held, 1e-6f) << round;
+        EXPECT_LT(crate->transform().position().x, held - 0.9f) << round;  // stopped at the log
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Crate:hit:Log:Untagged"), 1) << round;
+        crateBody->SetVelocity({-5, 0, 0});  // back off, so the next round hits again
+        StepFixed(10);
+        log.clear();
+        rb->SetIsKinematic(false);
+        for (int i = 0; i < 25; ++i) {
+            rb->SetVelocity({10, 0, 0});
+            crateBody->SetVelocity({0, 0, 0});
+            StepFixed(1);
+        }
+        EXPECT_GT(log_->transform().position().x, held + 0.5f) << round;  // it moves again...
+        EXPECT_LT(log_->transform().position().x, 2.05f) << round;        // ...up to the wall
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Log:hit:Wall:Untagged"), 1) << round;
+        rb->SetVelocity({-10, 0, 0});  // and back, clear of the wall
+        StepFixed(10);
+    }
+    btAlignedAllocSetCustom(nullptr, nullptr);
+    EXPECT_EQ(world().BulletBody(*log_->GetComponent<Collider>()), bullet);
+    EXPECT_EQ(g_bulletAllocations, 0);
 }
 
 TEST_F(PhysicsTest, GravityPullsOnlyBodiesThatUseIt) {
