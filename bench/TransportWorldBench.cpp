@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "bench/AllocationCounter.h"
@@ -75,6 +76,20 @@ void StockPiles() {
     }
 }
 
+constexpr double kFrame = 1.0 / 60.0;
+
+// What the game drives after its ticks each frame: the tweens and animators (coin labels finish
+// on their animation) and the routines, on a clock that moves, so effects that wait for their
+// end are given back to their pools as in play.
+void RunDriven(tf::Engine& engine) {
+    tf::TimeState& time = tf::Time::Mutable();
+    time.time += kFrame;
+    time.unscaledTime += kFrame;
+    engine.tweens().Update(static_cast<float>(kFrame), static_cast<float>(kFrame));
+    tf::Animator::UpdateAll(static_cast<float>(kFrame), static_cast<float>(kFrame));
+    engine.routines().Tick(time.time, time.unscaledTime);
+}
+
 void RunGameTicks() {
     StockPiles();
     game::boot::TickContext context;
@@ -86,9 +101,14 @@ void RunGameTicks() {
     }
 }
 
+void RunLogicFrame(tf::Engine& engine) {
+    RunGameTicks();
+    RunDriven(engine);
+}
+
 // The game logic of one frame of a busy world (every tick of the main loop and the fixed-step
-// tick, with the tweens and animators it drives, without the physics step), then the whole frame
-// for comparison.
+// tick, with the tweens, animators and routines it drives, without the physics step), after the
+// whole frame for comparison.
 void BM_TransportWorldLogic(benchmark::State& state) {
     tf::SetLogConsoleEnabled(false);
     const int world = static_cast<int>(state.range(0));
@@ -112,43 +132,6 @@ void BM_TransportWorldLogic(benchmark::State& state) {
         for (int i = 0; i < 60 * 60; ++i) {  // a minute of play: every mover busy, pools warm
             session.Step(1.0 / 60.0);
         }
-        tf::Time::Mutable().deltaTime = 1.0 / 60.0;
-        const auto before = tf::bench::AllocationCount();
-        std::int64_t frames = 0;
-        tf::Engine& engine = session.engine();
-        for (auto _ : state) {
-            RunGameTicks();
-            // The tweens and animators the game drives (coin labels finish on their animation).
-            engine.tweens().Update(1.0f / 60.0f, 1.0f / 60.0f);
-            tf::Animator::UpdateAll(1.0f / 60.0f, 1.0f / 60.0f);
-            ++frames;
-        }
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(tf::bench::AllocationCount() - before) /
-            static_cast<double>(frames);
-        // Where allocations come from, part by part.
-        {
-            game::WorldView* view = game::WorldViewMgr::Instance().GetCurBattleView();
-            auto count = [&engine](auto&& run) {
-                const auto a = tf::bench::AllocationCount();
-                for (int i = 0; i < 600; ++i) {
-                    run();
-                    engine.tweens().Update(1.0f / 60.0f, 1.0f / 60.0f);
-                    tf::Animator::UpdateAll(1.0f / 60.0f, 1.0f / 60.0f);
-                }
-                return static_cast<double>(tf::bench::AllocationCount() - a) / 600.0;
-            };
-            state.counters["allocs_vehicles"] = count([&] {
-                StockPiles();
-                view->Vehicles()->UpdateVehicles(1.0f);
-            });
-            // The yard feeds the belt: the two run together, as in the world's tick.
-            state.counters["allocs_yard_belt"] = count([&] {
-                view->GetStackWoodView()->Update();
-                view->Products()->UpdateProducts(1.0f);
-            });
-            state.counters["allocs_world_view"] = count([&] { view->Update(1.0f); });
-        }
         // The whole frame (physics, tweens, animators and the scene's components included).
         const auto start = std::chrono::steady_clock::now();
         const auto allocs = tf::bench::AllocationCount();
@@ -162,6 +145,48 @@ void BM_TransportWorldLogic(benchmark::State& state) {
         state.counters["full_frame_ms"] = ms / kFull;
         state.counters["full_frame_allocs"] =
             static_cast<double>(tf::bench::AllocationCount() - allocs) / kFull;
+        tf::Engine& engine = session.engine();
+        tf::TimeState& time = tf::Time::Mutable();
+        time.deltaTime = kFrame;
+        const auto before = tf::bench::AllocationCount();
+        std::int64_t frames = 0;
+        for (auto _ : state) {
+            RunLogicFrame(engine);
+            ++frames;
+        }
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(tf::bench::AllocationCount() - before) /
+            static_cast<double>(frames);
+        // Where allocations come from: each tick row of the same logic frames, counted alone
+        // (the rows still run together, so what one row hands the next is taken up as in play).
+        {
+            std::map<std::string, std::uint64_t> rows;
+            constexpr int kRowFrames = 600;
+            for (int i = 0; i < kRowFrames; ++i) {
+                StockPiles();
+                game::boot::TickContext context;
+                auto counted = [&rows](const char* name, auto&& run) {
+                    const auto a = tf::bench::AllocationCount();
+                    run();
+                    rows[name] += tf::bench::AllocationCount() - a;
+                };
+                for (const auto& step : game::boot::MainFrameTicks()) {
+                    counted(step.name, [&] { step.run(context); });
+                }
+                for (const auto& step : game::boot::FixedStepTicks()) {
+                    counted(step.name, [&] { step.run(context); });
+                }
+                counted("driven", [&] { RunDriven(engine); });
+            }
+            // The world view's tick (yard, vehicles, belt) always; other rows when they allocate.
+            state.counters["allocs_world_view"] =
+                static_cast<double>(rows["WorldViewMgr.Update"]) / kRowFrames;
+            for (const auto& [name, n] : rows) {
+                if (n > 0 && name != "WorldViewMgr.Update") {
+                    state.counters["allocs_" + name] = static_cast<double>(n) / kRowFrames;
+                }
+            }
+        }
         game::WorldView* view = game::WorldViewMgr::Instance().GetCurBattleView();
         int riding = 0;
         for (const auto& p : view->Products()->Products()) {

@@ -32,8 +32,7 @@ tf::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view prefab
     if (auto it = poolDic.find(key_); it != poolDic.end()) {
         auto& list = it->second;
         while (go == nullptr && !list.empty()) {
-            go = list.front().get();  // null when someone destroyed a pooled object
-            list.pop_front();
+            go = list.pop_front().get();  // null when someone destroyed a pooled object
         }
         if (go != nullptr) {
             go->SetParent(parent, true);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "game/core/EnumTraits.h"
+#include "game/core/PoolFreeList.h"
 #include "game/core/Singleton.h"
 
 namespace tf {
@@ -26,7 +26,7 @@ class ObjectPool : public Singleton<ObjectPool> {
     using TemplateLoader = std::function<std::shared_ptr<const tf::Prefab>(const std::string&)>;
 
     // Free objects by the name they had when recycled (template name + "(Clone)").
-    std::unordered_map<std::string, std::deque<tf::Handle<tf::GameObject>>> poolDic;
+    std::unordered_map<std::string, PoolFreeList> poolDic;
     // Loaded templates by template name (no folder).
     std::unordered_map<std::string, std::shared_ptr<const tf::Prefab>> GODic;
 

@@ -64,6 +64,40 @@ TEST_F(PoolTest, FreeObjectsComeBackFirstInFirstOut) {
     EXPECT_NE(a->Find("Text"), nullptr);
 }
 
+// Takes and returns interleaved, as a stream of flights does: the free list closes its gap and
+// wraps, and must still hand the oldest object out first.
+TEST_F(PoolTest, AStreamOfTakesAndReturnsKeepsTheOldestFirst) {
+    auto& pool = ObjectPool::Instance();
+    std::vector<tf::GameObject*> made;
+    for (int i = 0; i < 5; ++i) {
+        made.push_back(pool.Get("SceneItem", "Log", false));
+    }
+    std::vector<tf::GameObject*> expected;  // free objects, oldest first
+    for (tf::GameObject* go : made) {
+        pool.Recycle(go, true);
+        expected.push_back(go);
+    }
+    for (int round = 0; round < 40; ++round) {
+        tf::GameObject* taken = pool.Get("SceneItem", "Log", false);
+        ASSERT_EQ(taken, expected.front()) << "round " << round;
+        expected.erase(expected.begin());
+        if (round % 3 != 2) {  // mostly given straight back, sometimes two at once
+            pool.Recycle(taken, true);
+            expected.push_back(taken);
+        } else {
+            tf::GameObject* second = pool.Get("SceneItem", "Log", false);
+            ASSERT_EQ(second, expected.front());
+            expected.erase(expected.begin());
+            pool.Recycle(second, true);
+            pool.Recycle(taken, true);
+            expected.push_back(second);
+            expected.push_back(taken);
+        }
+    }
+    EXPECT_EQ(pool.poolDic["Log(Clone)"].size(), made.size());
+    EXPECT_EQ(loads.size(), 1u);
+}
+
 TEST_F(PoolTest, ReuseReparentsAndResetsPlacementButNotScale) {
     auto& pool = ObjectPool::Instance();
     tf::GameObject* holder = tf::GameObject::Create("Holder");
