@@ -8,43 +8,16 @@ sign-in calendar and the mini-game's four), all built from the interface kit (to
 
 Sizes are in the 1080 x 1920 reference; every tap target is at least 88 units tall.
 """
-import json
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from uikit.kit import (BUTTON_HEIGHT, DIALOG, INK, INK_SOFT, WHITE, button, close_button, image,  # noqa: E402
-                       inset, label, node, panel, rect, ribbon, stretch, text, window)
+from uikit.kit import (BUTTON_HEIGHT, DIALOG, GREEN_INK, INK, INK_SOFT, WHITE, ad_button, button,  # noqa: E402
+                       close_button, image, inset, label, node, panel, price_button, progress, raw,
+                       rect, ribbon, stretch, text, window)
+from uikit.output import render, write_or_check  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "ui"
-GREEN_INK = "#2F7D32"
-
-
-def raw(name, r, value="", size=44, color=INK, align=4):
-    """A text the code fills (a name, a number): no authored key to translate."""
-    return node(name, [r, text(value, size, color, align, True)])
-
-
-def price_button(name, r, currency="coin_02", colour="green"):
-    """A buy button with its currency and price; the grey cover shows while it is unaffordable."""
-    return node(name, [r, image(f"btn_{colour}", sliced=True, raycast=True),
-                       {"type": "ScaleButton", "pressedSprite": f"btn_{colour}_pressed"}], [
-        node("Unactive", [stretch(), image("btn_gray", sliced=True)], active=False),
-        node("Coin", [rect((0, 0.5), None, (72, 72), (56, 6)), image(currency, preserve=True)]),
-        node("txtCost", [rect((0, 0), (1, 1), (-116, -30), (44, 6)), text("0", 52, WHITE, 4, True)]),
-    ])
-
-
-def ad_button(name, r, caption, size=48):
-    return button(name, r, "orange", caption, icon="icon_ad", icon_size=80, size=size)
-
-
-def progress(name, r, fill="progress_fill_green"):
-    return node(name, [r, image("progress_bg", sliced=True)], [
-        node("fill", [stretch(4), dict(image(fill, sliced=True), imageType=2, fillMethod=0)]),
-    ])
-
-
 def scroll_list(path, r, item):
     """A vertical list that scrolls inside its well; the code clones `item` per row."""
     content = node("Content", [rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
@@ -77,7 +50,7 @@ def research_item():
         progress("fillBg", rect((0, 1), None, (480, 32), (470, -108))),
         raw("txtDesc", rect((0, 1), None, (540, 48), (500, -152)), "", 34, INK_SOFT, 3),
         # The free level sits beside the price; at the top level a plain "Max" takes the price's place.
-        ad_button("btnFree", rect((1, 0), None, (250, 110), (-410, 70)), "", 44),
+        ad_button("btnFree", rect((1, 0), None, (250, 110), (-410, 70)), "", 44, icon_size=80),
         price_button("btnBuy", rect((1, 0), None, (250, 110), (-140, 70))),
         node("Max", [rect((1, 0), None, (250, 110), (-140, 70)), image("panel_dark", sliced=True)], [
             label("Text", "Max", stretch(10), 50, WHITE),
@@ -177,7 +150,7 @@ def offline_window():
                 node("Coin", [rect((0, 0.5), None, (96, 96), (80, 0)), image("coin_02", preserve=True)]),
                 raw("txtReward", rect((0, 0), (1, 1), (-170, -20), (60, 0)), "0", 70, INK),
             ]),
-            ad_button("btnAD", rect((0.5, 0), None, (380, BUTTON_HEIGHT), (-200, 330)), "x2", 56),
+            ad_button("btnAD", rect((0.5, 0), None, (380, BUTTON_HEIGHT), (-200, 330)), "x2", 56, icon_size=80),
             node("btnDiamond", [rect((0.5, 0), None, (380, BUTTON_HEIGHT), (200, 330)),
                                 image("btn_gold", sliced=True, raycast=True),
                                 {"type": "ScaleButton", "pressedSprite": "btn_gold_pressed"}], [
@@ -201,7 +174,7 @@ def fly_reward_window():
             node("Rays", [rect((0.5, 1), None, (520, 520), (0, -330)), image("rays", "#FFFFFFAA")]),
             node("Icon", [rect((0.5, 1), None, (280, 280), (0, -380)), image("coin_34", preserve=True)]),
             raw("txtReward", rect((0.5, 0), None, (800, 180), (0, 330)), "", 56, INK),
-            ad_button("btnCollect", rect((0.5, 0), None, (520, BUTTON_HEIGHT + 10), (0, 130)), "Collect", 56),
+            ad_button("btnCollect", rect((0.5, 0), None, (520, BUTTON_HEIGHT + 10), (0, 130)), "Collect", 56, icon_size=80),
         ]),
     ])
 
@@ -334,7 +307,7 @@ def spin_window():
                 node("Icon", [rect((0, 0.5), None, (64, 64), (32, 0)), image("icon_ad", preserve=True)]),
                 raw("txtFreeAds", rect((0, 0), (1, 1), (-80, 0), (40, 0)), "", 42, INK_SOFT, 3),
             ]),
-            ad_button("btnSpin", rect((0.5, 0), None, (480, BUTTON_HEIGHT + 10), (0, 140)), "Spin", 60),
+            ad_button("btnSpin", rect((0.5, 0), None, (480, BUTTON_HEIGHT + 10), (0, 140)), "Spin", 60, icon_size=80),
         ]),
     ])
 
@@ -351,7 +324,7 @@ def tip_gift_window():
                 node("Coin", [rect((0, 0.5), None, (90, 90), (80, 0)), image("coin_02", preserve=True)]),
                 raw("txtReward", rect((0, 0), (1, 1), (-170, -20), (60, 0)), "0", 64, INK),
             ]),
-            ad_button("btnAD", rect((0.5, 0), None, (560, BUTTON_HEIGHT + 10), (0, 300)), "", 50),
+            ad_button("btnAD", rect((0.5, 0), None, (560, BUTTON_HEIGHT + 10), (0, 300)), "", 50, icon_size=80),
             button("btnFree", rect((0.5, 0), None, (400, 120), (0, 130)), "gray", "Collect", size=48),
         ]),
     ])
@@ -526,28 +499,9 @@ FILES = {
 }
 
 
-def render(data):
-    return json.dumps(data, ensure_ascii=False, indent=1) + "\n"
-
-
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for name, build_fn in FILES.items():
-        path = ROOT / f"{name}.json"
-        content = render(build_fn())
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != content:
-                stale.append(str(path))
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(content, encoding="utf-8")
-    if stale:
-        print("out of date (run tools/gen_econ_ui.py):\n  " + "\n  ".join(stale))
-        return 1
-    if not check:
-        print(f"wrote {len(FILES)} files")
-    return 0
+    outputs = {ROOT / f"{name}.json": render(build_fn()) for name, build_fn in FILES.items()}
+    return write_or_check(outputs, "gen_econ_ui.py", argv)
 
 
 if __name__ == "__main__":

@@ -9,13 +9,13 @@ all built from the interface kit (tools/uikit) so they look like the other windo
 Sizes are in the 1080 x 1920 reference; every tap target is at least 88 units tall, which is
 44 pixels in the smallest window (540 x 960).
 """
-import json
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from uikit.kit import (BUTTON_HEIGHT, DIALOG, INK, WHITE, button, close_button, image, inset,  # noqa: E402
-                       label, node, panel, rect, ribbon, stretch, text, window)
+from uikit.kit import (BUTTON_HEIGHT, DIALOG, INK, WHITE, ad_button, button, close_button, image,  # noqa: E402
+                       inset, label, node, panel, price_button, rect, ribbon, stretch, text, window)
+from uikit.output import render, write_or_check  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "ui"
 
@@ -170,23 +170,14 @@ def top_data_window():
     ])
 
 
-def price_button(name, r):
-    """A green buy button with a coin and its price; the grey cover shows when it cannot sell."""
-    return node(name, [r, image("btn_green", sliced=True, raycast=True),
-                       {"type": "ScaleButton", "pressedSprite": "btn_green_pressed"}], [
-        node("btnCollectUnactive", [stretch(), image("btn_gray", sliced=True)], active=False),
-        node("Coin", [rect((0, 0.5), None, (72, 72), (52, 6)), image("coin_02", preserve=True)]),
-        node("txtCount", [rect((0, 0), (1, 1), (-110, -30), (40, 6)), text("0", 54, WHITE, 4, True)]),
-    ])
-
-
 def office_row(name, y, icon):
     return node(name, [rect((0.5, 1), None, (820, 300), (0, y))], [
         node("BG", [stretch(), image("panel_item", sliced=True)], [
             node("Glow", [rect((0, 0.5), None, (240, 240), (140, 0)), image("glow", "#FFE9A0AA")]),
             node("Image", [rect((0, 0.5), None, (200, 200), (140, 0)), image(icon, preserve=True)]),
             node("Text", [rect((0, 0.5), None, (270, 200), (395, 0)), text("", 44, INK, 3, True)]),
-            price_button("btnCollect", rect((1, 0.5), None, (270, 140), (-165, 0))),
+            price_button("btnCollect", rect((1, 0.5), None, (270, 140), (-165, 0)), cover="btnCollectUnactive",
+                         cost="txtCount", coin_x=52, cost_inset=110, cost_x=40, cost_size=54),
         ]),
         hand("Click", (300, -90)),
     ])
@@ -210,10 +201,6 @@ def time_box(name, r):
         node("Clock", [rect((0, 0.5), None, (88, 88), (60, 0)), image("icon_clock", preserve=True)]),
         node("txtTime", [rect((0, 0), (1, 1), (-120, -20), (40, 0)), text("", 54, WHITE, 4, True)]),
     ], active=False)
-
-
-def ad_button(name, r, caption="Watch Ad"):
-    return button(name, r, "orange", caption, icon="icon_ad", size=52)
 
 
 def ad_car_item(i):
@@ -354,28 +341,9 @@ FILES = {
 }
 
 
-def render(data):
-    return json.dumps(data, ensure_ascii=False, indent=1) + "\n"
-
-
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for name, build_fn in FILES.items():
-        path = ROOT / f"{name}.json"
-        content = render(build_fn())
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != content:
-                stale.append(str(path))
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(content, encoding="utf-8")
-    if stale:
-        print("out of date (run tools/gen_hud_ui.py):\n  " + "\n  ".join(stale))
-        return 1
-    if not check:
-        print(f"wrote {len(FILES)} files")
-    return 0
+    outputs = {ROOT / f"{name}.json": render(build_fn()) for name, build_fn in FILES.items()}
+    return write_or_check(outputs, "gen_hud_ui.py", argv)
 
 
 if __name__ == "__main__":

@@ -5,15 +5,14 @@ close-on-empty button and every window "Win_<class>" (docs/ui.md describes the k
     python3 tools/gen_ui.py            # writes the files
     python3 tools/gen_ui.py --check    # fails when a committed file differs from its generator
 """
-import json
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from uikit.kit import (BUTTON_HEIGHT, DIALOG, INK, INK_SOFT, MASK, PANEL_WIDTH, WHITE, button,  # noqa: E402
-                       close_button, icon_button, image, inset, label, node, panel, rect, ribbon,
-                       stretch, text, window)
+from uikit.kit import (BUTTON_HEIGHT, DIALOG, INK, MASK, WHITE, button, close_button, icon_button,  # noqa: E402
+                       image, inset, label, node, panel, rect, ribbon, stretch, text, window)
 from uikit import models  # noqa: E402
+from uikit.output import render, write_or_check  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "ui"
 
@@ -202,30 +201,12 @@ FILES = {
 }
 
 
-def render(data):
-    return json.dumps(data, ensure_ascii=False, indent=1) + "\n"
-
-
 def main(argv):
-    check = "--check" in argv
     outputs = {ROOT / f"{name}.json": render(build_fn()) for name, build_fn in FILES.items()}
     outputs.update({ROOT.parent / "Prefab" / "Modles" / f"{name}.json": render(data)
                     for name, data in models.all_models().items()})
     outputs[ROOT.parent / "Animator" / "MsgTip.json"] = render(msg_tip_animator())
-    stale = []
-    for path, content in outputs.items():
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != content:
-                stale.append(str(path))
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(content, encoding="utf-8")
-    if stale:
-        print("out of date (run tools/gen_ui.py):\n  " + "\n  ".join(stale))
-        return 1
-    if not check:
-        print(f"wrote {len(outputs)} files")
-    return 0
+    return write_or_check(outputs, "gen_ui.py", argv)
 
 
 if __name__ == "__main__":

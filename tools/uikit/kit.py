@@ -7,6 +7,7 @@ Each builder returns a layout node (docs/content-format.md) that the generator n
 # Palette shared by every window.
 INK = "#5A3A1E"          # body text on the cream page
 INK_SOFT = "#8A6A4A"     # secondary text
+GREEN_INK = "#2F7D32"    # levels and gains on the page
 WHITE = "#FFFFFF"
 TITLE = "#FFFFFF"        # title ribbon text
 SHADOW = "#00000055"     # text drop shadow
@@ -97,6 +98,34 @@ def button(name, r, colour="green", caption=None, caption_name="Text", size=BUTT
     kids += children or []
     return node(name, [r, image(f"btn_{colour}", sliced=True, raycast=True),
                        {"type": "ScaleButton", "pressedSprite": f"btn_{colour}_pressed"}], kids)
+
+
+def ad_button(name, r, caption="Watch Ad", size=52, icon_size=96):
+    """The orange button that plays an advertisement, with the advertisement mark."""
+    return button(name, r, "orange", caption, icon="icon_ad", icon_size=icon_size, size=size)
+
+
+def price_button(name, r, currency="coin_02", colour="green", cover="Unactive", cost="txtCost",
+                 coin_x=56, cost_inset=116, cost_x=44, cost_size=52):
+    """A buy button with its currency and price; the grey cover shows while it is unaffordable."""
+    return node(name, [r, image(f"btn_{colour}", sliced=True, raycast=True),
+                       {"type": "ScaleButton", "pressedSprite": f"btn_{colour}_pressed"}], [
+        node(cover, [stretch(), image("btn_gray", sliced=True)], active=False),
+        node("Coin", [rect((0, 0.5), None, (72, 72), (coin_x, 6)), image(currency, preserve=True)]),
+        node(cost, [rect((0, 0), (1, 1), (-cost_inset, -30), (cost_x, 6)), text("0", cost_size, WHITE, 4, True)]),
+    ])
+
+
+def progress(name, r, fill="progress_fill_green"):
+    """A progress bar: the code sets the fill amount of its "fill" child."""
+    return node(name, [r, image("progress_bg", sliced=True)], [
+        node("fill", [stretch(4), dict(image(fill, sliced=True), imageType=2, fillMethod=0)]),
+    ])
+
+
+def raw(name, r, value="", size=44, color=INK, align=4):
+    """A text the code fills (a name, a number): no authored key to translate."""
+    return node(name, [r, text(value, size, color, align, True)])
 
 
 def icon_button(name, r, sprite, frame="panel_item", icon_name="Image", icon_inset=28):
