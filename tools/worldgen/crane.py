@@ -19,6 +19,7 @@ ARM = (11.0, 10.0, 8.0)  # shoulder, elbow, wrist segment lengths
 LOG = "#B7814D"
 STEEL = "#4A4F57"
 GOLD = "#F2C232"
+GAUGE = 2.5  # the two girders stand this far in front of and behind the gantry's middle
 
 
 def carried_log(name, z):
@@ -63,36 +64,40 @@ def robot(name, colour, trim, two_logs, level, active):
 
 def gantry(child, level, span):
     acc = F.ACCENT[child]
-    # Tall enough that a log held ANIM_HEIGHT over the pile hangs in sight below the beam.
-    h = 21.0 + level * 1.2
+    # Just above a log held ANIM_HEIGHT over a full pile (the arm hangs in front of the beam,
+    # so the log stays in sight), and no higher: the beams hide what lies up the screen
+    # behind them, the yards above the first crane and the pile of the crane before.
+    h = 17.5 + level * 0.6
     t = 0.9 + 0.12 * level
+    g = GAUGE
     parts = []
     for side in (-1, 1):
         x = side * span / 2
-        for z in (-3.0, 3.0):
+        for z in (-g, g):
             parts.append(box(f"Leg{side}{z}", [x, h / 2, z], [t, h, t], acc))
-        parts.append(box(f"Sill{side}", [x, 0.5, 0], [t * 1.6, 1.0, 7.4], STEEL))
-        parts.append(box(f"Cross{side}", [x, h * 0.45, 0], [t * 0.7, t * 0.7, 6.0], acc))
-        for z in (-3.0, 3.0):
+        parts.append(box(f"Sill{side}", [x, 0.5, 0], [t * 1.6, 1.0, 2 * g + 1.4], STEEL))
+        parts.append(box(f"Cross{side}", [x, h * 0.45, 0], [t * 0.7, t * 0.7, 2 * g], acc))
+        for z in (-g, g):
             parts.append(cyl(f"Wheel{side}{z}", [x, 0.5, z + (0.9 if z > 0 else -0.9)], [1.0, 0.6, 1.0], "#2B2B2B", 8,
                              rotation=[0, 0, 90]))
-    parts += [box("BeamA", [0, h, -3.0], [span + 3, t * 1.5, t], acc),
-              box("BeamB", [0, h, 3.0], [span + 3, t * 1.5, t], acc),
-              box("Rail", [0, h + t * 0.6 + 0.2, -3.0], [span + 3, 0.15, 1.2], STEEL),
-              box("Warning", [0, h - t * 0.5, -3.0 - t / 2 - 0.02], [span + 3, 0.35, 0.04], "#FFD23F", lit=False)]
+    beam = t * 1.1  # slim girders: less of the world behind them is hidden
+    parts += [box("BeamA", [0, h, -g], [span + 3, beam, t], acc),
+              box("BeamB", [0, h, g], [span + 3, beam, t], acc),
+              box("Rail", [0, h + beam / 2 + 0.1, -g], [span + 3, 0.15, 1.2], STEEL),
+              box("Warning", [0, h - beam / 3, -g - t / 2 - 0.02], [span + 3, 0.3, 0.04], "#FFD23F", lit=False)]
     if level >= 2:
-        parts.append(box("Cabin", [span / 2 - 2.0, h - 2.4, -4.6], [3.0, 2.6, 2.2], "#F4F1E8"))
-        parts.append(box("Glass", [span / 2 - 2.0, h - 2.2, -5.72], [2.4, 1.2, 0.06], "#BFE6FF", lit=False))
+        parts.append(box("Cabin", [span / 2 - 2.0, h - 2.4, -g - 1.6], [3.0, 2.6, 2.2], "#F4F1E8"))
+        parts.append(box("Glass", [span / 2 - 2.0, h - 2.2, -g - 2.72], [2.4, 1.2, 0.06], "#BFE6FF", lit=False))
     if level >= 3:
-        parts.append(box("Counterweight", [span / 2 + 2.2, h - 0.6, 0], [2.4, 2.4, 5.0], "#6E737B"))
+        parts.append(box("Counterweight", [span / 2 + 2.2, h - 0.6, 0], [2.4, 2.4, 2 * g - 1.0], "#6E737B"))
     if level >= 4:
         for side in (-1, 1):
             parts.append(box(f"Brace{side}", [side * span / 2 - side * 2.0, h - 2.0, 0], [4.0, t * 0.5, t * 0.5], acc,
                              rotation=[0, 0, side * 40]))
     if level >= 5:
         for i, x in enumerate((-span / 3, 0, span / 3)):
-            parts.append(sphere(f"Lamp{i}", [x, h + 1.0, -3.0], [0.8, 0.8, 0.8], "#FFE27A", 6, lit=False))
-        parts.append(cone("Crest", [0, h + 1.4, 3.0], [2.0, 2.0, 0.3], GOLD, 5, lit=False))
+            parts.append(sphere(f"Lamp{i}", [x, h + 1.0, -g], [0.8, 0.8, 0.8], "#FFE27A", 6, lit=False))
+        parts.append(cone("Crest", [0, h + 1.4, g], [2.0, 2.0, 0.3], GOLD, 5, lit=False))
     return parts, h
 
 
@@ -100,8 +105,8 @@ def level_model(child, level, span):
     parts, h = gantry(child, level, span)
     acc = F.ACCENT[child]
     # The arm hangs in front of the front beam, where the camera always sees it.
-    bracket = box("Bracket", [0, h - 0.2, -3.9], [3.0, 1.6, 1.6], STEEL)
-    arms = obj("Arm", [0, h - 1.2, -4.6], children=[
+    bracket = box("Bracket", [0, h - 0.2, -GAUGE - 0.9], [3.0, 1.6, 1.6], STEEL)
+    arms = obj("Arm", [0, h - 1.2, -GAUGE - 1.6], children=[
         # A light arm over the blue water, with the crane's colour on its joints.
         robot("NoAD", "#F4F1E8", acc, False, level, True),
         robot("YesAD", GOLD, "#FF7A1A", True, level, False)])
@@ -123,10 +128,14 @@ def pile(span):
         F.ui("Board", (250, 100), (0, 0), [F.image("panel_sign", sliced=True)]),
         F.ui("Icon", (70, 70), (-70, 2), [F.image("icon_logs")]),
         F.ui("Text", (150, 80), (35, 2), [F.text(": 0", 48, "#5A3A1A", 4)])])
-    shelf = obj("UI_shelf", [0, 9.0, -1.0], active=False, children=[sign])
+    # The sign leans back to face the camera: it stands inside the gantry's legs, so no leg
+    # cuts its count, with the arm passing in front of it.
+    shelf = obj("UI_shelf", [-5.0, 9.0, -GAUGE - 0.5], active=False, children=[sign])
     base = box("Pallet", [0, 0.05, 0], [8.0, 0.1, 7.0], "#8B5A33", castShadow=False)
     return obj("WoodStack", [span / 2 - 2.0, 0, 0], children=[
-        base, obj("Wood", children=woods), shelf, obj("ShowGoldTipPoint", [0, 7.0, 0])])
+        base, obj("Wood", children=woods), shelf,
+        # The coins rise above the sign and in front of the legs, the cabin and the arm.
+        obj("ShowGoldTipPoint", [-5.0, 18.0, -GAUGE - 3.5])])
 
 
 def _tap_only(station):
