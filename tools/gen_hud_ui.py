@@ -20,6 +20,11 @@ from uikit.output import render, write_or_check  # noqa: E402
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "ui"
 
 HUD = {"windowType": 0}
+# Over the world, from the screen's bottom corners (layout units): the world arrows and the
+# spin button, clear of every station at the default view.
+ARROW_SIZE = (120, 170)
+ARROW_X, ARROW_Y = 70, 605
+SPIN_AT = (100, 440)
 BADGE_TEXT = 40
 
 
@@ -136,15 +141,19 @@ def main_window():
     ], active=False)
     new_floor = button("btnNewFloor", rect((0.5, 1), None, (520, 140), (0, -290)), "green", "New Line",
                        icon="icon_hammer", size=50)
+    # The world view fills the screen edge to edge with stations: the yards up the left, the
+    # workshop's machines down the right and the stack yard at the bottom right. What sits over
+    # the world goes where no station is at the default view, in both sides' free band between
+    # the workshop and the stack yard and in the left column under the managers.
     arrows = [
-        node("BtnLast", [rect((0, 0.5), None, (130, 210), (75, 60))], [
+        node("BtnLast", [rect((0, 0), None, ARROW_SIZE, (ARROW_X, ARROW_Y))], [
             scale_button("BtnLast", stretch(), "icon_chevron_left"),
         ]),
-        node("BtnNext", [rect((1, 0.5), None, (130, 210), (-75, 60))], [
+        node("BtnNext", [rect((1, 0), None, ARROW_SIZE, (-ARROW_X, ARROW_Y))], [
             scale_button("BtnNext", stretch(), "icon_chevron_right"),
         ]),
     ]
-    spin = feature("BtnSpin", "purple", "icon_spin", (-100, 330), anchor=(1, 0.5), with_badge=False)
+    spin = feature("BtnSpin", "purple", "icon_spin", SPIN_AT, with_badge=False)
     return window("MainWindow", HUD, [bar, left, spin, new_floor, speed] + arrows + [fly])
 
 
@@ -255,6 +264,9 @@ def star(i):
 # How far an open station panel sits above its station's middle (layout units): a station
 # at the default zoom, its workers included, reaches about 140 units up the screen from there.
 PANEL_LIFT = 200
+# The closed panel's hint pin beside its station (layout units from the station's middle).
+HINT_SIZE = (84, 84)
+HINT_AT = (-110, -72)
 
 
 def floor_panel():
@@ -312,7 +324,10 @@ def floor_panel():
     ])
     return node("FloorPanel", [rect((0, 0), None, (640, 600), (0, 0), (0.5, 0))], [
         node("BG", [stretch()], [
-            node("HintBtn", [rect((0.5, 0), None, (120, 120), (0, 40), (0.5, 0)), image("icon_hint_upgrade", preserve=True)], [
+            # Small and low at the station's front left: the money labels rise from the
+            # workers, the pile and the belt above the station and stay readable over it.
+            node("HintBtn", [rect((0.5, 0), None, HINT_SIZE, HINT_AT, (0.5, 0)),
+                             image("icon_hint_upgrade", preserve=True)], [
                 node("Reset", [stretch(), image("icon_hint_reset", preserve=True)], active=False),
             ], active=False),
             # Raised clear of its station's plot, so the player still sees what they upgrade.
