@@ -392,8 +392,8 @@ def sign_window():
                                 {"type": "ScrollRect", "content": "Root/BG/ListBG/Scroll/Content"}], [grid]),
                 empty,
             ]),
-            button("btnClaim", rect((0.5, 0), None, (460, BUTTON_HEIGHT), (0, 130)), "green", "Claim"),
-            node("Unactive", [rect((0.5, 0), None, (460, BUTTON_HEIGHT), (0, 130)), image("btn_gray", sliced=True)], [
+            button("btnClaim", rect((0.5, 0), None, (600, BUTTON_HEIGHT), (0, 130)), "green", "Claim"),
+            node("Unactive", [rect((0.5, 0), None, (600, BUTTON_HEIGHT), (0, 130)), image("btn_gray", sliced=True)], [
                 label("Text", "Come back tomorrow", rect((0, 0), (1, 1), (-48, -40), (0, 6)), 50, WHITE),
             ], active=False),
             button("btnOK", rect((0.5, 0), None, (460, BUTTON_HEIGHT), (0, 130)), "green", "OK"),
