@@ -7,7 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/prefab/ComponentBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/tutorial/TutorialTarget.h"
+#include "game/ui/framework/components/ScaleProxy.h"
 
 namespace game {
 
@@ -51,20 +54,59 @@ void TutorialHand::OnEnable() {
     }
     time_ = 0.0f;
     Apply(0.0f);
+    target_ = const_cast<tf::GameObject*>(tutorial_target::TargetOf(gameObject()));
+    // Hidden until its first check: what turns a hand on often shows or opens its target in the
+    // same step, before the target's own animation has started.
+    SetShown(false, false);
 }
 
 void TutorialHand::OnDisable() {
     if (hasRest_) {
         Apply(0.0f);
     }
+    SetShown(true, false);  // as authored, for whoever turns the hand on next
 }
 
 void TutorialHand::Update() {
-    if (period <= 0.0f) {
+    const bool ready = TargetReady();
+    if (ready != shown_) {
+        SetShown(ready, true);
+        time_ = 0.0f;
+    }
+    if (period <= 0.0f || !shown_) {
         return;
     }
     time_ = std::fmod(time_ + tf::Time::unscaledDeltaTime(), period);
     Apply(TapCurve(time_ / period));
+}
+
+bool TutorialHand::TargetReady() const {
+    const tf::GameObject* target = target_.get();
+    return target == nullptr || tutorial_target::AcceptsTap(*target);
+}
+
+// A hand with parts shows and hides them; a hand that is its own picture turns its graphics
+// on and off, and pops in again when it shows.
+void TutorialHand::SetShown(bool shown, bool popIn) {
+    if (shown == shown_) {
+        return;
+    }
+    shown_ = shown;
+    tf::GameObject& hand = gameObject();
+    if (hand.childCount() > 0) {
+        for (int i = 0; i < hand.childCount(); ++i) {
+            hand.GetChild(i)->SetActive(shown);
+        }
+        return;
+    }
+    for (const auto& c : hand.components()) {
+        if (auto* graphic = dynamic_cast<tf::Graphic*>(c.get())) {
+            graphic->SetEnabled(shown);
+        }
+    }
+    if (auto* pop = hand.GetComponent<ScaleProxy>(); pop != nullptr && shown && popIn) {
+        pop->Play();
+    }
 }
 
 void TutorialHand::Apply(float amount) {

@@ -4,6 +4,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 
 namespace game {
 
@@ -13,6 +15,11 @@ namespace game {
 // vehicle, finger down) dips towards what is below it. Real time, so a sped-up world does
 // not make the hand frantic. The motion stays inside the hand's own rectangle's reach, so the
 // hand never slides over the middle of what it points at.
+//
+// The hand shows only while what it points at takes a tap: until then (a button still popping
+// in, a dialog or its dimming mask over it, a window still opening) its pictures stay hidden,
+// so the player is never shown a tap that would do nothing. Whether the hand is wanted at all
+// stays with the code that turns it on and off.
 class TutorialHand : public tf::Component {
   public:
     float period = 0.9f;  // seconds per tap
@@ -26,10 +33,16 @@ class TutorialHand : public tf::Component {
 
     // How far along its tap the hand is: 0 at rest, 1 fully reached in.
     static float TapCurve(float phase);
+    // The hand's pictures are showing (its target takes a tap).
+    bool IsShown() const { return shown_; }
 
   private:
     void Apply(float amount);
+    void SetShown(bool shown, bool popIn);
+    bool TargetReady() const;
 
+    tf::Handle<tf::GameObject> target_;
+    bool shown_ = true;
     float time_ = 0.0f;
     bool hasRest_ = false;
     glm::vec2 restPosition_{0.0f};

@@ -52,13 +52,13 @@ wait 30
 tap UIRoot/NormalPanel/Win_MainWindow/Root/BG/BtnCollect
 wait 30
 tap UIRoot/NormalPanel/Win_MainWindow/Root/BG/BtnCollect
-waitfor 30 **/NotUnlock/UI_Hand
+waitfor 30 **/NotUnlock/UI_Hand/Img
 dump $dir/restart/offer.json
 tap **/NotUnlock/UnlockUI/Canvas/btnUpgrade
 waitfor 15 **/Win_NewFloorWindow/Root/btnOK
 wait 1
 tap **/Win_NewFloorWindow/Root/btnOK
-waitfor 60 World_1(Clone)/BG/Office/UI_Hand
+waitfor 60 World_1(Clone)/BG/Office/UI_Hand/Img
 dump $dir/restart/office.json
 SCRIPT
 timeout 60 "$bin" --headless "${run[@]}" --save-dir "$dir/restart/save" \
@@ -128,6 +128,8 @@ for run, (w, h) in (("main", (540, 960)), ("tall", (1080, 1920))):
         if x0 is None or tx is None:
             fails.append(f"{run} {name}: the hand or its target is not on screen: {hand}")
             continue
+        check(hand["targetTakesTap"] is True, f"{run} {name}: the hand shows once what it "
+              "points at takes a tap", hand)
         on_screen = -1 <= x0 and x1 <= w + 1 and -1 <= y0 and y1 <= h + 1
         check(on_screen, f"{run} {name}: the hand is inside the screen", hand["rect"])
         check(not (x0 < tx < x1 and y0 < ty < y1), f"{run} {name}: the hand leaves its target's "

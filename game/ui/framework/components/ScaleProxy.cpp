@@ -7,6 +7,10 @@
 namespace game {
 
 void ScaleProxy::OnEnable() {
+    Play();
+}
+
+void ScaleProxy::Play() {
     tween_.Kill(false);
     tf::Transform& t = transform();
     t.SetLocalScale(glm::vec3(0.0f));

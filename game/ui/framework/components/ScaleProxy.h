@@ -13,6 +13,10 @@ class ScaleProxy : public tf::Component {
     float delayTime = 1.2f;
     float Time = 1.0f;
     void OnEnable() override;
+    // Pops in again from nothing (what showing the object does).
+    void Play();
+    // Still popping in (the delay included).
+    bool IsPlaying() const { return tween_.IsActive(); }
 
   private:
     tf::Tween tween_;
