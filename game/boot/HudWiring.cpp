@@ -33,8 +33,10 @@
 #include "game/ui/windows/resetworld/ResetWorldWindow.h"
 #include "game/world/WorldLinks.h"
 #include "game/world/camera/CameraManager.h"
+#include "game/world/minigame/MiniGameManager.h"
 #include "game/world/office/SceneWindowLinks.h"
 #include "game/world/stations/FloorViewMgr.h"
+#include "game/world/view/WorldView.h"
 #include "game/world/view/WorldViewMgr.h"
 
 namespace game::boot {
@@ -115,6 +117,19 @@ void WireMiniGame() {
     links.startTime = [] { MiniGameMgr::Instance().StartTime(); };
     links.endNow = [] { MiniGameMgr::Instance().ShowEndMiniGmae(0.0f); };
     links.collect = [] { MiniGameMgr::Instance().CollectReward(); };
+    links.chopPoint = [](glm::vec2& screen) {
+        const WorldView* view =
+            WorldViewMgr::Exists() ? WorldViewMgr::Instance().GetCurBattleView() : nullptr;
+        const MiniGameManager* spot = view != nullptr ? view->MiniGame() : nullptr;
+        const tf::Camera* camera = tf::Camera::main();
+        glm::vec3 cut(0.0f);
+        if (spot == nullptr || camera == nullptr || !spot->CutPoint(cut)) {
+            return false;
+        }
+        const glm::vec3 p = camera->WorldToScreenPoint(cut);
+        screen = {p.x, p.y};
+        return p.z > 0.0f;
+    };
     links.read = [] {
         const MiniGameMgr& run = MiniGameMgr::Instance();
         return MiniGameShown{run.CountDown(),       run.TimeLeft(),        run.Progress(),

@@ -141,6 +141,8 @@ void MiniGameMgr::ClickUp() {
 void MiniGameMgr::CompleteChop() {
     chopPending_ = false;
     AttackTree();
+    // The blow lands in the world: the chopper strikes, the trunk shudders, chips fly.
+    Send::SendMsg(SendType::ClickMiniGame);
     if (IsExtendAniamtor()) {
         Send::SendMsg(SendType::ShowFxMiniGold);
     }

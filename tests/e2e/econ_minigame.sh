@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The tree-chopping run end to end: the big tree's offer starts the run, the countdown passes,
 # 130 taps fell the tree, the result shows twice the base and its collect button pays it once.
-# With SHOTS=DIR the run is drawn off-screen and its windows are pictured into DIR.
+# With SHOTS=DIR the run is drawn off-screen and its moments are pictured into DIR (at SIZE,
+# 540x960 unless given).
 set -u
 bin="$1"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -10,7 +11,8 @@ trap '[ -n "${KEEP:-}" ] || rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 modal="UIRoot/ModalPanel"
 run="UIRoot/NormalPanel/Win_GameTreeWindow/Root"
-shot() { [ -n "${SHOTS:-}" ] && echo "screenshot $SHOTS/$1_540x960.png"; }
+size="${SIZE:-540x960}"
+shot() { [ -n "${SHOTS:-}" ] && echo "screenshot $SHOTS/$1_$size.png"; }
 
 /usr/bin/python3 "$root/tests/e2e/econ_save.py" "$dir/save" 0 300
 {
@@ -22,7 +24,10 @@ shot() { [ -n "${SHOTS:-}" ] && echo "screenshot $SHOTS/$1_540x960.png"; }
     echo "dump counting.json"
     echo "wait 2.2"
     for i in $(seq 1 30); do echo "tap $run/TapArea"; echo "wait 1 frames"; done
+    # The 30th chop knocked a piece out: it is in the air with its coins.
+    echo "wait 3 frames"
     shot GameTreeWindow
+    echo "dump chopping.json"
     echo "tap $run/Top/btnPause"
     echo "wait 10 frames"
     shot MiniGamePauseWindow
@@ -32,7 +37,9 @@ shot() { [ -n "${SHOTS:-}" ] && echo "screenshot $SHOTS/$1_540x960.png"; }
     echo "tap $modal/Win_MiniGamePauseWindow/Root/BG/btnContinue"
     echo "wait 10 frames"
     for i in $(seq 1 100); do echo "tap $run/TapArea"; echo "wait 1 frames"; done
-    echo "wait 3.5"
+    echo "wait 0.6"
+    shot GameTreeWindow_Felled
+    echo "wait 2.9"
     shot MiniGameResultWindow
     echo "dump result.json"
     echo "tap $modal/Win_MiniGameResultWindow/Root/BG/Win/btnCollect"
@@ -41,7 +48,7 @@ shot() { [ -n "${SHOTS:-}" ] && echo "screenshot $SHOTS/$1_540x960.png"; }
 } >"$dir/play.txt"
 if [ -n "${SHOTS:-}" ]; then
     mkdir -p "$SHOTS"
-    mode=(--size 540x960)
+    mode=(--size "$size")
     export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 else
     mode=(--headless)
@@ -56,14 +63,24 @@ import json
 import sys
 d = sys.argv[1]
 load = lambda n: json.load(open(f"{d}/{n}.json"))
-counting, paused, stillpaused, result, collected = map(
-    load, ("counting", "paused", "stillpaused", "result", "collected"))
+counting, chopping, paused, stillpaused, result, collected = map(
+    load, ("counting", "chopping", "paused", "stillpaused", "result", "collected"))
 fails = []
+spot = lambda doc: doc.get("miniGame") or {}
+mid = spot(chopping)
+if (mid.get("chops"), mid.get("pieces")) != (30, 10) or not mid.get("chopper") or not mid.get("chips"):
+    fails.append(f"30 chops in, the tree shows {mid}")
+if abs(chopping["world"]["camera"]["fieldOfView"] - 30) > 0.5:
+    fails.append(f"the camera is not at the tree: {chopping['world']['camera']}")
 if "GameTreeWindow" not in counting["windows"] or "MainWindow" in counting["windows"]:
     fails.append(f"the run's screen replaces the HUD: {counting['windows']}")
 tree = lambda doc: doc.get("economyWindows", {}).get("GameTreeWindow", {})
 if tree(paused).get("time") != tree(stillpaused).get("time"):
     fails.append(f"the clock ran while paused: {tree(paused).get('time')} -> {tree(stillpaused).get('time')}")
+if tree(chopping).get("coinsSent", 0) < 18:
+    fails.append(f"too few coins flew to the counter: {tree(chopping)}")
+if spot(result).get("crownFallen") != 1 or spot(collected).get("running") or spot(collected).get("bigTree"):
+    fails.append(f"the felled tree: {spot(result)}, after collecting: {spot(collected)}")
 res = result.get("economyWindows", {}).get("MiniGameResultWindow", {})
 if not res.get("felled"):
     fails.append(f"the tree did not fall: {res}")

@@ -318,9 +318,8 @@ void CameraManager::MoveToDefaultPosition() {
 void CameraManager::MoveMiniGamePosition() {
     const bool train =
         WorldMgr::Exists() && WorldMgr::Instance().GetCurrentWorldType() == WorldType::Train;
-    const glm::vec3 rotation{34.308765f, 132.64136f, 0.009182582f};
-    SetTargets(train ? glm::vec3(-20.0f, 55.47f, 124.1f) : glm::vec3(29.8f, 45.0f, 110.6f),
-               rotation, 30.0f);
+    SetTargets(train ? kMiniGamePositionTrain : kMiniGamePositionTruck, kMiniGameRotation,
+               kMiniGameFieldOfView);
     isDragging = false;
 }
 

@@ -27,6 +27,14 @@ class CameraManager : public Singleton<CameraManager> {
     static constexpr glm::vec3 kDefaultPosition{-335.975f, 355.6f, 193.69675f};
     static constexpr glm::vec3 kDefaultRotation{42.215f, 116.196f, 0.0f};
     static constexpr float kDefaultFieldOfView = 15.0f;
+    // The chopping run's view: the big tree's spot of the world kind ((90, 0, 64.5) in truck
+    // worlds, (37.5, 0, 76) in the train world) 78 units ahead, centred across the screen with
+    // its foot a little below the middle, so the tree, its chopper and the pile sit between the
+    // run's top bar and its tap hint.
+    static constexpr glm::vec3 kMiniGamePositionTruck{45.158f, 48.662f, 105.794f};
+    static constexpr glm::vec3 kMiniGamePositionTrain{-7.342f, 48.662f, 117.294f};
+    static constexpr glm::vec3 kMiniGameRotation{34.308765f, 132.64136f, 0.0f};
+    static constexpr float kMiniGameFieldOfView = 30.0f;
     // Where a followed target sits, as a fraction of the screen's height from the bottom.
     static constexpr float kFollowScreenHeight = 0.37f;
 

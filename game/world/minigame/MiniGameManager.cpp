@@ -1,9 +1,16 @@
 #include "game/world/minigame/MiniGameManager.h"
 
+#include <glm/gtc/quaternion.hpp>
+
+#include <nlohmann/json.hpp>
+
 #include <string>
 
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/Send.h"
 #include "game/world/office/SceneWindowLinks.h"
@@ -13,10 +20,9 @@ namespace game {
 
 namespace {
 
-constexpr SendType kMessages[] = {SendType::RefreshNoStratMiniGameModle, SendType::StartMiniGame,
-                                  SendType::StopMiniGame, SendType::ClickDownMiniGame,
-                                  SendType::ShowFxMiniGold};
 constexpr int kPile = 6;
+constexpr float kPieceStartScale = 1.6f;  // the piece is the segment's full width as it leaves
+constexpr float kArcHeight = 7.0f;
 
 tf::GameObject* Make(const std::string& path, tf::GameObject* parent) {
     const auto prefab = ObjectPool::LoadTemplate(path);
@@ -27,6 +33,16 @@ void Show(tf::GameObject* go, bool shown) {
     if (go != nullptr && go->activeSelf() != shown) {
         go->SetActive(shown);
     }
+}
+
+template <class C>
+C* ComponentAt(tf::GameObject* root, const char* path) {
+    tf::GameObject* go = root != nullptr ? root->Find(path) : nullptr;
+    return go != nullptr ? go->GetComponent<C>() : nullptr;
+}
+
+std::string PileLog(int slot) {
+    return "Log_" + std::to_string(slot);
 }
 
 }  // namespace
@@ -42,13 +58,26 @@ void MiniGameManager::Build() {
     }
     bigTree_ = Make("Prefab/MiniGame/BigTree", root);
     smallTree_ = Make("Prefab/MiniGame/SmallTree", root);
-    if (bigTree_ != nullptr) {
-        trunk_ = bigTree_->Find("Trunk");
-        pile_ = bigTree_->Find("Pile");
-        if (auto* tap = bigTree_->GetComponent<SceneClickProxy>()) {
-            tap->OnClickEvent = [this] { OnTreeTapped(); };
-        }
+    if (bigTree_ == nullptr) {
+        return;
     }
+    trunk_ = bigTree_->Find("Trunk");
+    pile_ = bigTree_->Find("Pile");
+    cut_ = bigTree_->Find("FX/Chips");
+    crown_ = bigTree_->Find("Trunk/Crown");
+    if (tf::GameObject* felled = bigTree_->Find("Trunk/CrownFelled")) {
+        felledCrown_ = felled->transform().localRotation();
+    }
+    fallDust_ = ComponentAt<tf::ParticleSystem>(bigTree_, "FX/Fall");
+    chopper_ = ComponentAt<tf::Animator>(bigTree_, "Chopper");
+    trunkAnim_ = ComponentAt<tf::Animator>(bigTree_, "Trunk");
+    chips_ = ComponentAt<tf::ParticleSystem>(bigTree_, "FX/Chips");
+    smoke_ = ComponentAt<tf::ParticleSystem>(bigTree_, "FX/Smoke");
+    pileDust_ = ComponentAt<tf::ParticleSystem>(bigTree_, "Pile/Dust");
+    if (auto* tap = bigTree_->GetComponent<SceneClickProxy>()) {
+        tap->OnClickEvent = [this] { OnTreeTapped(); };
+    }
+    arc_.reserve(2);
 }
 
 void MiniGameManager::SetData() {
@@ -64,6 +93,8 @@ void MiniGameManager::SetData() {
                           BroadcastCallBack::Bind<&MiniGameManager::OnStop>(this));
         Send::RegisterMsg(SendType::ClickDownMiniGame,
                           BroadcastCallBack::Bind<&MiniGameManager::OnSwing>(this));
+        Send::RegisterMsg(SendType::ClickMiniGame,
+                          BroadcastCallBack::Bind<&MiniGameManager::OnChop>(this));
         Send::RegisterMsg(SendType::ShowFxMiniGold,
                           BroadcastCallBack::Bind<&MiniGameManager::OnPiece>(this));
         bound_ = true;
@@ -71,6 +102,7 @@ void MiniGameManager::SetData() {
 }
 
 void MiniGameManager::ClearData() {
+    StopFlights();
     if (!bound_) {
         return;
     }
@@ -83,6 +115,8 @@ void MiniGameManager::ClearData() {
                         BroadcastCallBack::Bind<&MiniGameManager::OnStop>(this));
     Send::UnregisterMsg(SendType::ClickDownMiniGame,
                         BroadcastCallBack::Bind<&MiniGameManager::OnSwing>(this));
+    Send::UnregisterMsg(SendType::ClickMiniGame,
+                        BroadcastCallBack::Bind<&MiniGameManager::OnChop>(this));
     Send::UnregisterMsg(SendType::ShowFxMiniGold,
                         BroadcastCallBack::Bind<&MiniGameManager::OnPiece>(this));
 }
@@ -91,25 +125,60 @@ bool MiniGameManager::BigTreeShown() const {
     return bigTree_ != nullptr && bigTree_->activeSelf();
 }
 
+int MiniGameManager::PiecesFlying() const {
+    int n = 0;
+    for (const Flight& f : flights_) {
+        n += f.piece.get() != nullptr ? 1 : 0;
+    }
+    return n;
+}
+
+bool MiniGameManager::CutPoint(glm::vec3& out) const {
+    if (cut_ == nullptr || !cut_->activeInHierarchy()) {
+        return false;
+    }
+    out = cut_->transform().position();
+    return true;
+}
+
 void MiniGameManager::ShowBigTree(bool shown) {
     Show(bigTree_, shown);
     Show(smallTree_, !shown);
+    // The chopper comes with the run, not with the offer.
+    if (chopper_ != nullptr) {
+        Show(&chopper_->gameObject(), shown && running_);
+    }
 }
 
 void MiniGameManager::ResetTrunk() {
+    StopFlights();
     pieces_ = 0;
-    tilt_ = false;
+    chops_ = 0;
     if (trunk_ != nullptr) {
+        tf::KillTweens(trunk_);
         trunk_->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         trunk_->transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
         for (int i = 0; i < kSegments; ++i) {
             Show(trunk_->Find("Segment_" + std::to_string(i)), true);
         }
     }
+    if (crown_ != nullptr) {
+        tf::KillTweens(crown_);
+    }
+    SetFallen(0.0f);
     if (pile_ != nullptr) {
         for (int k = 0; k < kPile; ++k) {
-            Show(pile_->Find("Log_" + std::to_string(k)), false);
+            Show(pile_->Find(PileLog(k)), false);
         }
+    }
+}
+
+void MiniGameManager::StopFlights() {
+    for (Flight& f : flights_) {
+        if (tf::GameObject* piece = f.piece.get()) {
+            ObjectPool::Instance().Recycle(piece, false);
+        }
+        f.piece = {};
     }
 }
 
@@ -131,6 +200,9 @@ void MiniGameManager::OnStart(MsgArgs) {
     running_ = true;
     ResetTrunk();
     ShowBigTree(true);
+    if (chopper_ != nullptr) {
+        chopper_->Play("Idle");
+    }
 }
 
 void MiniGameManager::OnStop(MsgArgs) {
@@ -141,25 +213,134 @@ void MiniGameManager::OnStop(MsgArgs) {
 }
 
 void MiniGameManager::OnSwing(MsgArgs) {
-    if (!running_ || trunk_ == nullptr) {
+    if (!running_ || chopper_ == nullptr) {
         return;
     }
-    // The blow rocks the trunk one way, the next one the other way.
-    tilt_ = !tilt_;
-    trunk_->transform().SetLocalEulerAngles({0.0f, 0.0f, tilt_ ? 1.5f : -1.5f});
+    // The latest of press and landing wins when both come in one frame.
+    chopper_->ResetTrigger("Hit");
+    chopper_->SetTrigger("Swing");
+}
+
+void MiniGameManager::OnChop(MsgArgs) {
+    if (!running_) {
+        return;
+    }
+    ++chops_;
+    if (chopper_ != nullptr) {
+        chopper_->ResetTrigger("Swing");
+        chopper_->SetTrigger("Hit");
+    }
+    if (trunkAnim_ != nullptr) {
+        trunkAnim_->SetTrigger("Hit");
+    }
+    if (chips_ != nullptr) {
+        chips_->Emit(kChipsPerChop);
+    }
+    if (smoke_ != nullptr) {
+        smoke_->Emit(kSmokePerChop);
+    }
 }
 
 void MiniGameManager::OnPiece(MsgArgs) {
     if (!running_ || trunk_ == nullptr || pieces_ >= kSegments) {
         return;
     }
-    Show(trunk_->Find("Segment_" + std::to_string(pieces_)), false);
-    if (pile_ != nullptr) {
-        Show(pile_->Find("Log_" + std::to_string(pieces_ % kPile)), true);
-    }
+    tf::GameObject* segment = trunk_->Find("Segment_" + std::to_string(pieces_));
+    const glm::vec3 from =
+        segment != nullptr ? segment->transform().position() + glm::vec3(0.0f, kStep * 0.5f, 0.0f)
+                           : trunk_->transform().position();
+    Show(segment, false);
+    const int slot = pieces_ % kPile;
     ++pieces_;
-    // What is left of the tree sinks onto the stump by one segment.
-    trunk_->transform().SetLocalPosition({0.0f, -kStep * static_cast<float>(pieces_), 0.0f});
+    // What is left of the tree drops onto the stump by one segment.
+    tf::KillTweens(trunk_);
+    tf::DOLocalMoveY(trunk_->transform(), -kStep * static_cast<float>(pieces_), kTrunkDrop)
+        .SetEase(tf::Ease::InQuad);
+    if (pieces_ == kSegments) {
+        Fell();
+    }
+
+    tf::GameObject* log = pile_ != nullptr ? pile_->Find(PileLog(slot)) : nullptr;
+    int spare = -1;
+    for (int i = 0; i < static_cast<int>(flights_.size()) && spare < 0; ++i) {
+        spare = flights_[static_cast<std::size_t>(i)].piece.get() == nullptr ? i : -1;
+    }
+    tf::GameObject* piece =
+        log != nullptr && spare >= 0
+            ? ObjectPool::Instance().Get("MiniGame", "LogPiece", bigTree_, false)
+            : nullptr;
+    if (piece == nullptr) {
+        Show(log, true);  // no piece to fly: it is on the pile at once
+        return;
+    }
+    flights_[static_cast<std::size_t>(spare)] = {piece->handle(), slot};
+    tf::Transform& t = piece->transform();
+    const tf::Transform& dest = log->transform();
+    // The piece leaves standing up as the segment stood, and lands lying as the pile's logs lie.
+    t.SetPosition(from);
+    t.SetRotation(dest.rotation() * glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+    t.SetLocalScale(glm::vec3(kPieceStartScale));
+    const glm::vec3 to = dest.position();
+    arc_.clear();
+    arc_.push_back((from + to) * 0.5f + glm::vec3(0.0f, kArcHeight, 0.0f));
+    arc_.push_back(to);
+    tf::PathOptions path;
+    path.type = tf::PathType::CatmullRom;
+    tf::DOPath(t, arc_, kPieceFlight, path).OnComplete([this, spare] { Land(spare); });
+    tf::DORotateQuaternion(t, dest.rotation(), kPieceFlight).SetEase(tf::Ease::OutQuad);
+    tf::DOScale(t, 1.0f, kPieceFlight);
+}
+
+void MiniGameManager::Fell() {
+    if (crown_ == nullptr) {
+        return;
+    }
+    tf::DOValue([this] { return fallen_; }, [this](float v) { SetFallen(v); }, 1.0f, kCrownFall)
+        .SetEase(tf::Ease::InQuad)
+        .SetTarget(crown_)
+        .OnComplete([this] {
+            if (fallDust_ != nullptr) {
+                fallDust_->Emit(fallDust_->capacity());
+            }
+        });
+}
+
+void MiniGameManager::SetFallen(float share) {
+    fallen_ = share;
+    if (crown_ != nullptr) {
+        crown_->transform().SetLocalRotation(
+            glm::slerp(glm::quat(1.0f, 0.0f, 0.0f, 0.0f), felledCrown_, share));
+    }
+}
+
+void MiniGameManager::Land(int flight) {
+    Flight& f = flights_[static_cast<std::size_t>(flight)];
+    tf::GameObject* piece = f.piece.get();
+    f.piece = {};
+    if (piece != nullptr) {
+        ObjectPool::Instance().Recycle(piece, false);
+    }
+    tf::GameObject* log = pile_ != nullptr ? pile_->Find(PileLog(f.slot)) : nullptr;
+    Show(log, true);
+    if (pileDust_ != nullptr && log != nullptr) {
+        pileDust_->transform().SetPosition(log->transform().position());
+        pileDust_->Emit(5);
+    }
+}
+
+nlohmann::json MiniGameManager::DumpState() const {
+    nlohmann::json j;
+    j["bigTree"] = BigTreeShown();
+    j["running"] = running_;
+    j["chops"] = chops_;
+    j["pieces"] = pieces_;
+    j["flying"] = PiecesFlying();
+    j["crownFallen"] = fallen_;
+    j["chips"] = chips_ != nullptr ? chips_->particleCount() : 0;
+    j["chopper"] = chopper_ != nullptr && chopper_->gameObject().activeInHierarchy()
+                       ? std::string(chopper_->GetCurrentAnimatorStateInfo().name)
+                       : std::string();
+    return j;
 }
 
 }  // namespace game

@@ -2,16 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <glm/geometric.hpp>
+
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/prefab/ComponentBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Send.h"
 #include "game/core/ToolMgr.h"
+#include "game/core/Util.h"
 #include "game/ui/framework/WindowMgr.h"
 #include "game/ui/hud/UiControls.h"
 #include "game/ui/windows/minigame/ChopTapArea.h"
@@ -25,6 +31,9 @@ TF_REGISTER_COMPONENT(GameTreeWindow)
 namespace {
 
 constexpr float kAddShowTime = 0.8f;
+constexpr float kCoinSize = 84.0f;  // layout units, as the counter's own coin
+constexpr float kCoinBend = 0.3f;   // how far the curve bows out, as a share of its length
+constexpr float kCounterPunch = 1.25f;
 
 }  // namespace
 
@@ -38,9 +47,38 @@ void GameTreeWindow::InitCtrl() {
     objCount = FindChild("Root/CountDown");
     objHand = FindChild("Root/TapArea/Hand");
     fill = FindControl<tf::Image>("Root/Top/Progress/fill");
+    tf::GameObject* counterCoin = FindChild("Root/Top/Money/Coin");
+    traCoin = counterCoin != nullptr ? &counterCoin->transform() : nullptr;
+    MakeCoins();
+}
+
+void GameTreeWindow::MakeCoins() {
+    tf::GameObject* root = FindChild("Root");
+    if (root == nullptr || coins_[0] != nullptr) {
+        return;
+    }
+    // Made once with the window and reused: the last children of the root, over the top bar.
+    for (std::size_t i = 0; i < coins_.size(); ++i) {
+        tf::GameObject* coin = tf::GameObject::Create("FlyCoin", root);
+        auto* rect = coin->AddComponent<tf::RectTransform>();
+        rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        rect->SetSizeDelta({kCoinSize, kCoinSize});
+        auto* image = coin->AddComponent<tf::Image>();
+        image->raycastTarget = false;
+        Util::SetSprite(image, "coin_02", "UI");
+        coin->SetActive(false);
+        coins_[i] = coin;
+    }
 }
 
 void GameTreeWindow::OnPreOpen() {
+    for (tf::GameObject* coin : coins_) {
+        if (coin != nullptr) {
+            tf::KillTweens(coin);
+            coin->SetActive(false);
+        }
+    }
+    coinsSent_ = 0;
     idle_ = 0.0f;
     addShown_ = 0.0f;
     pressed_ = false;
@@ -135,15 +173,102 @@ void GameTreeWindow::Refresh() {
     }
 }
 
+int GameTreeWindow::CoinsFlying() const {
+    int n = 0;
+    for (const tf::GameObject* coin : coins_) {
+        n += coin != nullptr && coin->activeSelf() ? 1 : 0;
+    }
+    return n;
+}
+
 void GameTreeWindow::OnShowFxMiniGold(MsgArgs) {
     const MiniGameShown s = MiniGameLinks::Instance().read();
     ui_controls::SetText(txtAdd, "+" + ToolMgr::Instance().ACNum(s.pieceMoney, false, 3));
     addShown_ = kAddShowTime;
     Refresh();
+    // The coins leave from the cut as the camera shows it, else from the middle of the screen.
+    glm::vec2 from(0.0f);
+    if (!MiniGameLinks::Instance().chopPoint(from)) {
+        from = tf::Input::screenSize() * 0.5f;
+    }
+    coinFrom_ = from;
+    const int count = ToolMgr::Instance().RangeWithMax(kMinCoins, kMaxCoins);
+    for (int i = 0; i < count; ++i) {
+        tf::DODelayedCall(kCoinInterval * static_cast<float>(i), [this] {
+            LaunchCoin();
+        }).SetTarget(&gameObject());
+    }
+}
+
+void GameTreeWindow::LaunchCoin() {
+    tf::GameObject* root = FindChild("Root");
+    auto* rootRect = root != nullptr ? root->GetComponent<tf::RectTransform>() : nullptr;
+    const glm::vec2 screen = tf::Input::screenSize();
+    if (!hasOpen || traCoin == nullptr || rootRect == nullptr || screen.x <= 0.0f ||
+        screen.y <= 0.0f) {
+        return;
+    }
+    int spare = -1;
+    for (int i = 0; i < kCoinPool && spare < 0; ++i) {
+        spare = coins_[static_cast<std::size_t>(i)] != nullptr &&
+                        !coins_[static_cast<std::size_t>(i)]->activeSelf()
+                    ? i
+                    : -1;
+    }
+    if (spare < 0) {
+        return;  // every coin is in the air: the money is counted all the same
+    }
+    // Screen pixels to the root's layout units (the canvas scales the 1080 x 1920 layout).
+    const glm::vec2 units = rootRect->size() / screen;
+    const glm::vec2 counter = glm::vec2(traCoin->position());
+    CoinFlight& f = flights_[static_cast<std::size_t>(spare)];
+    f.from = {coinFrom_ * units, 0.0f};
+    f.to = {counter * units, 0.0f};
+    const glm::vec3 along = f.to - f.from;
+    // Bowed out to one side, then the other, so a burst fans out.
+    const float bend = coinsSent_ % 2 == 0 ? kCoinBend : -kCoinBend;
+    f.bend = f.from + along * 0.5f + glm::vec3(-along.y, along.x, 0.0f) * bend;
+    f.along = 0.0f;
+    tf::GameObject* coin = coins_[static_cast<std::size_t>(spare)];
+    coin->transform().SetLocalScale(glm::vec3(1.0f));
+    coin->SetActive(true);
+    PlaceCoin(spare, 0.0f);
+    ++coinsSent_;
+    tf::DOValue([this, spare] { return flights_[static_cast<std::size_t>(spare)].along; },
+                [this, spare](float v) { PlaceCoin(spare, v); }, 1.0f, kCoinFlight)
+        .SetEase(tf::Ease::InQuad)
+        .SetTarget(coin)
+        .OnComplete([this, spare] { CoinArrived(spare); });
+}
+
+void GameTreeWindow::PlaceCoin(int coin, float along) {
+    CoinFlight& f = flights_[static_cast<std::size_t>(coin)];
+    f.along = along;
+    const glm::vec3 p = ToolMgr::GetPoint(f.from, f.bend, f.to, along);
+    if (auto* rect = coins_[static_cast<std::size_t>(coin)]->GetComponent<tf::RectTransform>()) {
+        rect->SetAnchoredPosition({p.x, p.y});
+    }
+}
+
+void GameTreeWindow::CoinArrived(int coin) {
+    if (tf::GameObject* go = coins_[static_cast<std::size_t>(coin)]) {
+        go->SetActive(false);
+    }
+    // The counter's coin bumps as each one drops in.
+    if (traCoin != nullptr) {
+        tf::KillTweens(&traCoin->gameObject());
+        traCoin->SetLocalScale(glm::vec3(1.0f));
+        tf::DOScale(*traCoin, kCounterPunch, 0.06f).SetLoops(2, tf::LoopType::Yoyo);
+    }
 }
 
 nlohmann::json GameTreeWindow::DumpState() const {
-    return {{"open", hasOpen}, {"time", timeText_}, {"money", moneyText_}, {"hint", HintShown()}};
+    return {{"open", hasOpen},
+            {"time", timeText_},
+            {"money", moneyText_},
+            {"hint", HintShown()},
+            {"coinsFlying", CoinsFlying()},
+            {"coinsSent", coinsSent_}};
 }
 
 }  // namespace game

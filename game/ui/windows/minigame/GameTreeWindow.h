@@ -1,5 +1,8 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -13,6 +16,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+class Transform;
 }  // namespace tf
 
 namespace game {
@@ -20,11 +24,17 @@ namespace game {
 class ChopTapArea;
 
 // The chopping run's screen: time left, the countdown, the tree's progress and the money
-// chopped so far; a press anywhere chops, and a hand hints after three idle seconds.
+// chopped so far; a press anywhere chops, and a hand hints after three idle seconds. Each log
+// piece sends two to four gold coins from the cut to the money counter.
 class GameTreeWindow : public BaseWindowWrapper<GameTreeWindow> {
   public:
     static constexpr std::string_view kWindowName = "GameTreeWindow";
     static constexpr float kHintAfter = 3.0f;
+    static constexpr int kMinCoins = 2;
+    static constexpr int kMaxCoins = 4;
+    static constexpr float kCoinInterval = 0.1f;  // between two coins of one piece
+    static constexpr float kCoinFlight = 0.2f;
+    static constexpr int kCoinPool = 12;
 
     void InitCtrl() override;
     void OnPreOpen() override;
@@ -38,10 +48,16 @@ class GameTreeWindow : public BaseWindowWrapper<GameTreeWindow> {
     const std::string& TimeText() const { return timeText_; }
     const std::string& MoneyText() const { return moneyText_; }
     bool HintShown() const;
+    int CoinsFlying() const;
+    int CoinsSent() const { return coinsSent_; }
     nlohmann::json DumpState() const;
 
   private:
     void OnShowFxMiniGold(MsgArgs);
+    void MakeCoins();
+    void LaunchCoin();
+    void PlaceCoin(int coin, float along);
+    void CoinArrived(int coin);
 
     tf::Button* btnPause = nullptr;
     ChopTapArea* tapArea = nullptr;
@@ -52,6 +68,18 @@ class GameTreeWindow : public BaseWindowWrapper<GameTreeWindow> {
     tf::GameObject* objCount = nullptr;
     tf::GameObject* objHand = nullptr;
     tf::Image* fill = nullptr;
+    tf::Transform* traCoin = nullptr;
+    // A coin's curve, in the root's layout units (origin bottom left).
+    struct CoinFlight {
+        glm::vec3 from{0.0f};
+        glm::vec3 bend{0.0f};
+        glm::vec3 to{0.0f};
+        float along = 0.0f;
+    };
+    std::array<tf::GameObject*, kCoinPool> coins_{};
+    std::array<CoinFlight, kCoinPool> flights_{};
+    glm::vec2 coinFrom_{0.0f};  // screen pixels
+    int coinsSent_ = 0;
     std::string timeText_;
     std::string moneyText_;
     float idle_ = 0.0f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <functional>
 
 #include "game/core/Singleton.h"
@@ -29,6 +31,8 @@ class MiniGameLinks : public Singleton<MiniGameLinks> {
     std::function<void()> endNow = [] {};
     std::function<void()> collect = [] {};
     std::function<MiniGameShown()> read = [] { return MiniGameShown{}; };
+    // Where the blows land on screen (pixels, origin bottom left); false while not in view.
+    std::function<bool(glm::vec2&)> chopPoint = [](glm::vec2&) { return false; };
 };
 
 }  // namespace game

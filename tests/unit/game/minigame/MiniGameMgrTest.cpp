@@ -5,6 +5,7 @@
 #include "game/economy/FloorMgr.h"
 #include "game/minigame/MiniGameMgr.h"
 #include "unit/game/economy/EconomyFixture.h"
+#include "unit/game/ui/MsgRecorder.h"
 
 namespace {
 
@@ -110,8 +111,12 @@ TEST_F(MiniGameMgrTest, FellingTheTreePaysTwiceTheBase) {
 }
 
 // A press lands its chop after one swing even when it is held; a second press during the swing
-// is not a second chop.
+// is not a second chop. The world hears of every swing and every landed blow once, and of a
+// log piece on every third blow.
 TEST_F(MiniGameMgrTest, AHeldPressChopsOnceAfterTheSwing) {
+    using game::SendType;
+    ui_test::MsgRecorder sent(
+        {SendType::ClickDownMiniGame, SendType::ClickMiniGame, SendType::ShowFxMiniGold});
     Start();
     Play(3.0f);
     Run().ClickDown();
@@ -121,6 +126,13 @@ TEST_F(MiniGameMgrTest, AHeldPressChopsOnceAfterTheSwing) {
     EXPECT_EQ(Run().miniHp, MiniGameMgr::MiniGameMaxHp - 1.0f);
     Run().ClickUp();
     EXPECT_EQ(Run().miniHp, MiniGameMgr::MiniGameMaxHp - 1.0f);
+    EXPECT_EQ(sent.Count(SendType::ClickDownMiniGame), 1);
+    EXPECT_EQ(sent.Count(SendType::ClickMiniGame), 1);
+    Chop();
+    Chop();
+    EXPECT_EQ(sent.Count(SendType::ClickMiniGame), 3);
+    EXPECT_EQ(sent.Count(SendType::ShowFxMiniGold), 1);
+    EXPECT_EQ(sent.Types().back(), SendType::ShowFxMiniGold);  // after its blow
 }
 
 // A pause of a minute uses none of the run's time; exiting from the pause pays at once.

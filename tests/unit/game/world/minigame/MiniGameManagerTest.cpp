@@ -18,7 +18,7 @@ class MiniGameManagerTest : public world_test::WorldFixture {
   protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        for (const char* name : {"BigTree", "SmallTree"}) {
+        for (const char* name : {"BigTree", "SmallTree", "LogPiece"}) {
             std::ifstream in(std::string(TIMBERFLOW_SOURCE_ASSETS) + "/Prefab/MiniGame/" + name +
                              ".json");
             templates[name] = nlohmann::json::parse(in);
@@ -32,6 +32,11 @@ class MiniGameManagerTest : public world_test::WorldFixture {
         WorldFixture::TearDown();
     }
     float TrunkY() const { return root->Find("BigTree/Trunk")->transform().localPosition().y; }
+    void Step(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            engine.Step(1.0 / 60.0);
+        }
+    }
     bool SegmentShown(int i) const {
         return root->Find("BigTree/Trunk/Segment_" + std::to_string(i))->activeSelf();
     }
@@ -41,8 +46,8 @@ class MiniGameManagerTest : public world_test::WorldFixture {
 };
 
 // The small tree stands until the big one is offered; a run shows the big tree, every third
-// chop takes its bottom segment onto the pile and lowers the trunk by one segment; the end of
-// the run puts the small tree back and the big one whole again.
+// chop knocks its bottom segment out as a piece that flies onto the pile, and the trunk drops by
+// one segment; the end of the run puts the small tree back and the big one whole again.
 TEST_F(MiniGameManagerTest, TheTreeFollowsTheOfferTheChopsAndTheEnd) {
     EXPECT_FALSE(spot->BigTreeShown());
     EXPECT_TRUE(root->Find("SmallTree")->activeSelf());
@@ -58,10 +63,14 @@ TEST_F(MiniGameManagerTest, TheTreeFollowsTheOfferTheChopsAndTheEnd) {
         game::Send::SendMsg(game::SendType::ShowFxMiniGold);
     }
     EXPECT_EQ(spot->PiecesTaken(), 3);
+    EXPECT_EQ(spot->PiecesFlying(), 3);
     EXPECT_FALSE(SegmentShown(0));
     EXPECT_FALSE(SegmentShown(2));
     EXPECT_TRUE(SegmentShown(3));
+    EXPECT_FALSE(root->Find("BigTree/Pile/Log_2")->activeSelf());  // still in the air
+    Step(game::MiniGameManager::kPieceFlight + 0.1f);
     EXPECT_FLOAT_EQ(TrunkY(), -3.0f * game::MiniGameManager::kStep);
+    EXPECT_EQ(spot->PiecesFlying(), 0);
     EXPECT_TRUE(root->Find("BigTree/Pile/Log_2")->activeSelf());
 
     game::Send::SendMsg(game::SendType::StopMiniGame);
