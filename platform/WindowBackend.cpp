@@ -98,6 +98,9 @@ bool WindowBackend::Present(Scene& scene) {
     FrameSignature signature;
     signature.Add(world_->Prepare(scene, camera, size, Time::time()));
     signature.Add(ui_->Prepare(size, viewProj));
+    // Every texture this frame draws from was asked for: the pages of pictures nothing has shown
+    // for a while can go.
+    textures_->ReleaseIdle(Time::unscaledTime());
     const bool redraw = events_->TakeRedrawRequest();
     if (!redraw && !pendingShot_ && lastShown_ == signature.value()) {
         ++framesUnchanged_;

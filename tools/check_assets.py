@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Checks the shipped interface atlas and sounds (standard library only, runs as a ctest).
 
-- assets/Atlas/UI.json matches assets/Atlas/UI.png: same size, a power-of-two width and a height
-  in whole 4-texel blocks (what block texture compression needs), both up to 4096,
-  every sprite rectangle inside the image, no two rectangles overlapping, sane 9-slice borders;
+- the index assets/Atlas/UI.json matches its page images assets/Atlas/<page>.png: same sizes, a
+  power-of-two width and a height in whole 4-texel blocks (what block texture compression
+  needs), both up to 4096, exactly one resident page, every sprite on a listed page and its
+  rectangle inside that page, no two rectangles of a page overlapping, sane 9-slice borders,
+  and every sprite the main screen or the world names on the resident page (tools/atlas/pages.py
+  says which those are; a sprite left on a window's page would hold that page all the time);
 - every name listed in tools/sprite_names.txt, and every sprite a design table names in its
   icon column, is in the index;
 - every sound clip the game plays exists under assets/Sound/ as a non-empty OGG file.
@@ -12,6 +15,9 @@ import json
 import pathlib
 import struct
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from atlas import pages as atlas_pages  # noqa: E402  (standard library only)
 
 SOUND_CLIPS = (
     "SFX_UI_Button_Click_Open_1",
@@ -101,22 +107,40 @@ def check_atlas(root):
     atlas_dir = root / "assets" / "Atlas"
     try:
         index = json.loads((atlas_dir / "UI.json").read_text(encoding="utf-8"))
-        width, height = png_size(atlas_dir / index.get("image", ""))
-    except (OSError, ValueError) as e:
-        return [f"atlas: {e}"]
+        pages = index["pages"]
+        sizes = {p: png_size(atlas_dir / page["image"]) for p, page in pages.items()}
+    except (OSError, ValueError, KeyError, TypeError) as e:
+        return [f"atlas: {e!r}"]
     errors = []
-    if (index.get("width"), index.get("height")) != (width, height):
-        errors.append(f"atlas: index says {index.get('width')}x{index.get('height')}, image is {width}x{height}")
-    if not (is_pow2(width) and height % 4 == 0 and 0 < height and width <= MAX_SIDE and height <= MAX_SIDE):
-        errors.append(f"atlas: {width}x{height} is not a power-of-two width and a height in 4-texel blocks, at most {MAX_SIDE}")
+    for p, (width, height) in sizes.items():
+        page = pages[p]
+        if (page.get("width"), page.get("height")) != (width, height):
+            errors.append(f"atlas page {p}: index says {page.get('width')}x{page.get('height')}, image is {width}x{height}")
+        if not (is_pow2(width) and height % 4 == 0 and 0 < height and width <= MAX_SIDE and height <= MAX_SIDE):
+            errors.append(f"atlas page {p}: {width}x{height} is not a power-of-two width and a height in 4-texel blocks, at most {MAX_SIDE}")
+    resident = [p for p, page in pages.items() if page.get("resident") is True]
+    if len(resident) != 1:
+        errors.append(f"atlas: {len(resident)} resident pages ({', '.join(resident)}), not one")
     sprites = index.get("sprites", {})
-    valid = {}
+    valid = {p: {} for p in pages}
     for name, s in sprites.items():
-        problems = check_rect(name, s, width, height)
+        if s.get("page") not in sizes:
+            errors.append(f"sprite {name}: page {s.get('page')!r} is not in the index")
+            continue
+        problems = check_rect(name, s, *sizes[s["page"]])
         errors += problems
         if not problems:
-            valid[name] = s
-    errors += overlaps(valid)
+            valid[s["page"]][name] = s
+    for page_sprites in valid.values():
+        errors += overlaps(page_sprites)
+    resident_page = resident[0] if len(resident) == 1 else None
+    for name, group in atlas_pages.assign(root, sprites).items():
+        if group == atlas_pages.RESIDENT_PAGE and sprites[name].get("page") != resident_page:
+            errors.append(f"sprite {name}: the main screen or the world names it, but it is on page "
+                          f"{sprites[name].get('page')}; regenerate the atlas (tools/gen_atlas.py)")
+    stray = sorted(p.name for p in atlas_dir.glob("*.png") if p.name not in {page["image"] for page in pages.values()})
+    if stray:
+        errors.append(f"atlas: images no page uses: {', '.join(stray)}")
     for name in required_names(root / "tools" / "sprite_names.txt"):
         if name not in sprites:
             errors.append(f"atlas: required sprite {name} is missing")

@@ -1,13 +1,16 @@
 #!/usr/bin/python3
-"""Draws every interface sprite and packs them into the atlas "UI".
+"""Draws every interface sprite and packs them into the pages of the atlas "UI".
 
-Writes assets/Atlas/UI.png (a power of two wide, as tall as its shelves, at most 4096 x 4096, every sprite with 2 px of
-padding filled by repeating its edge pixels) and assets/Atlas/UI.json:
+The sprites are split into pages by where the game shows them (tools/atlas/pages.py): the page
+"UI" stays loaded, the others load while something on screen needs them. Writes one PNG per
+page, assets/Atlas/<page>.png (a power of two wide, as tall as its shelves, at most 4096 x 4096,
+every sprite with 2 px of padding filled by repeating its edge pixels), and the index
+assets/Atlas/UI.json:
 
-    {"image": "UI.png", "width": W, "height": H,
-     "sprites": {"name": {"x": .., "y": .., "w": .., "h": .., "border": [left, bottom, right, top]}}}
+    {"pages": {"UI": {"image": "UI.png", "width": W, "height": H, "resident": true}, ...},
+     "sprites": {"name": {"page": "UI", "x": .., "y": .., "w": .., "h": .., "border": [l, b, r, t]}}}
 
-x and y count from the top-left of the image; border holds the 9-slice insets in pixels.
+x and y count from the top-left of the page; border holds the 9-slice insets in pixels.
 Deterministic: the same code gives the same bytes. Needs numpy and PIL.
 
     /usr/bin/python3 tools/gen_atlas.py                        # atlas and index
@@ -29,12 +32,16 @@ except ImportError:
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from atlas import draw  # noqa: E402
+from atlas import pages  # noqa: E402
 from atlas.catalog import CATALOG  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT_DIR = ROOT / "assets" / "Atlas"
 PAD = 2
 MAX_SIDE = 4096
+# A page of window sprites holds about this many texels (2.4 MB once loaded): a window loads its
+# own page and the shared one, not every window's pictures.
+WINDOW_PAGE_TEXELS = 600_000
 
 
 def render(name):
@@ -90,7 +97,40 @@ def pack(sizes):
     return best
 
 
-def build_atlas(images):
+def padded_area(name):
+    w, h = CATALOG[name][0], CATALOG[name][1]
+    return (w + 2 * PAD) * (h + 2 * PAD)
+
+
+def page_members(groups):
+    """page name -> sprite names, in load order: the resident page first."""
+    named = {}
+    windows = {}
+    for name, group in groups.items():
+        if isinstance(group, tuple):
+            windows.setdefault(group[1], []).append(name)
+        else:
+            named.setdefault(group, []).append(name)
+    # A window's own sprites stay on one page; the largest windows are placed first.
+    bins = []
+    for place in sorted(windows, key=lambda p: (-sum(map(padded_area, windows[p])), p)):
+        area = sum(map(padded_area, windows[place]))
+        target = next((b for b in bins if b[0] + area <= WINDOW_PAGE_TEXELS), None)
+        if target is None:
+            target = [0, []]
+            bins.append(target)
+        target[0] += area
+        target[1] += windows[place]
+    order = [pages.RESIDENT_PAGE, pages.SHARED_PAGE]
+    result = {p: sorted(named.pop(p)) for p in order if p in named}
+    for i, (_, members) in enumerate(bins, 1):
+        result[f"UI_{i}"] = sorted(members)
+    for p in sorted(named):
+        result[p] = sorted(named[p])
+    return result
+
+
+def build_page(images, page):
     sizes = {n: (img.shape[1], img.shape[0]) for n, img in images.items()}
     width, height, spots = pack(sizes)
     atlas = np.zeros((height, width, 4), np.uint8)
@@ -101,8 +141,21 @@ def build_atlas(images):
         padded = np.pad(img, ((PAD, PAD), (PAD, PAD), (0, 0)), mode="edge")
         atlas[y:y + padded.shape[0], x:x + padded.shape[1]] = padded
         w, h, border, _, _ = CATALOG[name]
-        index[name] = {"x": x + PAD, "y": y + PAD, "w": w, "h": h, "border": border}
-    return Image.fromarray(atlas, "RGBA"), {"image": "UI.png", "width": width, "height": height, "sprites": index}
+        index[name] = {"page": page, "x": x + PAD, "y": y + PAD, "w": w, "h": h, "border": border}
+    return Image.fromarray(atlas, "RGBA"), index
+
+
+def build_atlas(images, groups):
+    """page name -> picture, and the index of every page and sprite."""
+    pictures = {}
+    index = {"pages": {}, "sprites": {}}
+    for page, members in page_members(groups).items():
+        picture, sprites = build_page({n: images[n] for n in members}, page)
+        pictures[page] = picture
+        index["pages"][page] = {"image": f"{page}.png", "width": picture.width, "height": picture.height,
+                                "resident": page == pages.RESIDENT_PAGE}
+        index["sprites"].update(sprites)
+    return pictures, index
 
 
 def contact_sheet(images, path):
@@ -154,11 +207,16 @@ def main():
         contact_sheet(images, args.sheet)
     if args.only:
         return 0
-    atlas, index = build_atlas(images)
+    pictures, index = build_atlas(images, pages.assign(ROOT, images))
     args.out.mkdir(parents=True, exist_ok=True)
-    atlas.save(args.out / "UI.png", optimize=True)
+    for stale in args.out.glob("UI*.png"):
+        if stale.stem not in pictures:
+            stale.unlink()
+    for page, picture in pictures.items():
+        picture.save(args.out / f"{page}.png", optimize=True)
     (args.out / "UI.json").write_text(json.dumps(index, indent=1, sort_keys=True) + "\n")
-    print(f"gen_atlas: {len(images)} sprites in {index['width']} x {index['height']}")
+    shown = ", ".join(f"{p} {pic.width} x {pic.height}" for p, pic in pictures.items())
+    print(f"gen_atlas: {len(images)} sprites in {len(pictures)} pages: {shown}")
     return 0
 
 

@@ -255,7 +255,9 @@ void SceneRenderer::AddParticles(const ParticleSystem& system) {
             SpriteAtlasLibrary::Instance().Find(path.substr(6, slash - 6), path.substr(slash + 1));
     }
     if (sprite != nullptr) {
-        texture = textures_.Get(sprite->image).id;
+        texture =
+            (sprite->onDemand ? textures_.GetOnDemand(sprite->image) : textures_.Get(sprite->image))
+                .id;
         const glm::vec2 atlas(static_cast<float>(std::max(sprite->atlasWidth, 1)),
                               static_cast<float>(std::max(sprite->atlasHeight, 1)));
         // Image rows run top down; the quad's v runs bottom up.

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <stb/stb_image.h>
 
+#include <chrono>
+
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -32,9 +34,9 @@ TextureCache::TextureCache() {
 }
 
 TextureCache::~TextureCache() {
-    for (auto& [path, t] : textures_) {
-        if (t.id != white_.id) {
-            glDeleteTextures(1, &t.id);
+    for (auto& [path, e] : textures_) {
+        if (e.texture.id != white_.id) {
+            glDeleteTextures(1, &e.texture.id);
         }
     }
     glDeleteTextures(1, &white_.id);
@@ -45,8 +47,23 @@ const GlTexture& TextureCache::Get(std::string_view path) {
         return white_;
     }
     if (const auto it = textures_.find(path); it != textures_.end()) {
-        return it->second;
+        return it->second.texture;
     }
+    return Load(path, false).texture;
+}
+
+const GlTexture& TextureCache::GetOnDemand(std::string_view path) {
+    if (path.empty()) {
+        return white_;
+    }
+    auto it = textures_.find(path);
+    Entry& e = it != textures_.end() ? it->second : Load(path, true);
+    e.askedThisFrame = true;
+    return e.texture;
+}
+
+TextureCache::Entry& TextureCache::Load(std::string_view path, bool onDemand) {
+    const auto start = std::chrono::steady_clock::now();
     GlTexture texture = white_;
     if (const auto bytes = Resources::LoadBytes(path, ResourceKind::Image)) {
         int w = 0, h = 0, channels = 0;
@@ -54,7 +71,7 @@ const GlTexture& TextureCache::Get(std::string_view path) {
                                                     &w, &h, &channels, 4);
         if (rgba != nullptr) {
             // Sprite atlases are drawn near their own size (the interface, particle sprites):
-            // mipmaps would only add a third to the largest texture the game holds.
+            // mipmaps would only add a third to the largest textures the game holds.
             texture = Upload(rgba, w, h, !path.starts_with("Atlas/"));
             stbi_image_free(rgba);
         } else {
@@ -62,7 +79,40 @@ const GlTexture& TextureCache::Get(std::string_view path) {
                 fmt::format("Image \"{}\" cannot be decoded: {}", path, stbi_failure_reason()));
         }
     }
-    return textures_.emplace(std::string(path), texture).first->second;
+    Entry& e = textures_.emplace(std::string(path), Entry{texture, onDemand}).first->second;
+    if (onDemand && texture.id != white_.id) {
+        anyOnDemand_ = true;
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        Log(fmt::format("Texture {} loaded on demand ({} x {}, {:.1f} ms)", path, texture.width,
+                        texture.height, took.count()));
+    }
+    return e;
+}
+
+void TextureCache::ReleaseIdle(double now) {
+    if (!anyOnDemand_) {
+        return;  // the common frame: nothing but kept textures
+    }
+    anyOnDemand_ = false;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        Entry& e = it->second;
+        if (!e.onDemand || e.texture.id == white_.id) {
+            ++it;
+            continue;
+        }
+        if (e.askedThisFrame) {
+            e.askedThisFrame = false;
+            e.lastAsked = now;
+        } else if (now - e.lastAsked >= kIdleSeconds) {
+            Log(fmt::format("Texture {} released ({:.0f} s unused)", it->first, now - e.lastAsked));
+            glDeleteTextures(1, &e.texture.id);
+            it = textures_.erase(it);
+            continue;
+        }
+        anyOnDemand_ = true;
+        ++it;
+    }
 }
 
 }  // namespace tf::platform

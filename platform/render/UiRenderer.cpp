@@ -113,7 +113,8 @@ void UiRenderer::AddImage(const Image& image, const RectTransform& rt, float alp
     GLuint texture = 0;
     float kind = 2.0f;
     if (info != nullptr) {
-        const GlTexture& t = textures_.Get(info->image);
+        const GlTexture& t =
+            info->onDemand ? textures_.GetOnDemand(info->image) : textures_.Get(info->image);
         const glm::vec2 size(static_cast<float>(std::max(info->atlasWidth, 1)),
                              static_cast<float>(std::max(info->atlasHeight, 1)));
         uv.min = glm::vec2(static_cast<float>(info->x), static_cast<float>(info->y)) / size;
