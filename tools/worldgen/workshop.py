@@ -59,6 +59,59 @@ def hall(name, z0, z1, loop, height=6.5):
                 lit=False)]
 
 
+# The flap gates the belt runs through: out of the cutting shed, and through the partition walls
+# between the machines as the workshop grows (gate k shows from building level k on).
+GATE_Z = [13.9, 37.0, 63.0, 89.0]
+GATE_REACH = 4.5
+HAZARD = ("#F2B632", "#2B2B2B")
+CURTAIN = "#7FCBF0D8"
+
+
+def gate(name, z, loop, wall_left, wall_right, height):
+    """A doorway over the belt with a rubber strip curtain hung from a hinge. The gate object is
+    on layer "PassWall" with its trigger; while a product is inside both go to "Wall" and the
+    curtain swings up (BeltGate)."""
+    roof, wall = ROOF[loop], WALL[loop]
+    half = 3.45
+    parts = [box("PostL", [-half, 3.4, 0], [0.7, 6.8, 1.0], roof),
+             box("PostR", [half, 3.4, 0], [0.7, 6.8, 1.0], roof),
+             box("Lintel", [0, 6.45, 0], [2 * half + 0.7, 0.9, 1.1], roof)]
+    # Yellow and black stripes along the lintel's top and front, where the camera sees them.
+    n = 7
+    w = (2 * half + 0.7) / n
+    for i in range(n):
+        x = -half - 0.35 + w * (i + 0.5)
+        parts.append(box(f"Stripe{i}", [x, 6.93, -0.05], [w, 0.08, 1.0], HAZARD[i % 2], lit=False,
+                         castShadow=False))
+        parts.append(box(f"StripeFront{i}", [x, 6.45, -0.58], [w, 0.7, 0.06], HAZARD[i % 2],
+                         lit=False, castShadow=False))
+    # The curtain: five strips on one hinge under the lintel, reaching down to the belt.
+    strips = [box(f"Strip{i}", [x, -2.3, 0], [1.1, 4.6, 0.14], CURTAIN, castShadow=False)
+              for i, x in enumerate((-2.4, -1.2, 0.0, 1.2, 2.4))]
+    strips.append(box("Weight", [0, -4.5, 0], [6.0, 0.25, 0.2], "#3A3F47"))
+    parts.append(obj("Hinge", [0, 5.95, 0], children=strips))
+    # The wall the doorway opens in, left and right of the posts.
+    if wall_left > half + 0.35:
+        span = wall_left - half - 0.35
+        parts.append(box("WallL", [-(half + 0.35 + span / 2), height / 2, 0], [span, height, 0.6],
+                         wall))
+    if wall_right > half + 0.35:
+        span = wall_right - half - 0.35
+        parts.append(box("WallR", [half + 0.35 + span / 2, height / 2, 0], [span, height, 0.6],
+                         wall))
+    parts.append(obj("Trigger", [0, 1.5, 0], layer="PassWall", components=[
+        {"type": "BeltGate", "reach": GATE_REACH, "openAngle": 80.0}]))
+    return obj(name, [BELT_X, 0, z], layer="PassWall", children=parts)
+
+
+def gates(level, loop):
+    out = [gate("ShedGate", GATE_Z[0], loop, 5.8, 5.8, 7.0)]
+    for k, z in enumerate(GATE_Z[1:], start=1):
+        if level >= k:
+            out.append(gate(f"Gate{k}", z, loop, 7.25, 4.8, 6.5))
+    return out
+
+
 def props(level):
     parts = []
     if level >= 1:
@@ -92,7 +145,7 @@ def compressor():
 def building(loop):
     levels = []
     for level in range(5):
-        parts = belt() + shed(loop) + props(level)
+        parts = belt() + shed(loop) + props(level) + gates(level, loop)
         if level >= 1:
             parts += hall("HallA", 18, 44, loop)
         if level >= 2:

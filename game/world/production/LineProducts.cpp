@@ -8,6 +8,7 @@
 #include "game/core/Send.h"
 #include "game/economy/FloorInfo.h"
 #include "game/economy/TutorialMgr.h"
+#include "game/world/production/BeltGate.h"
 #include "game/world/production/BuildingManager.h"
 #include "game/world/production/FabricationmachineCollor.h"
 #include "game/world/production/LineProductsManager.h"
@@ -146,6 +147,7 @@ void LineProducts::Update(float speedMultiplier) {
     const float before = currentProgress;
     currentProgress += moveSpeed * dt * speedMultiplier;
     PassTriggers(before, currentProgress);
+    PassGates(before, currentProgress);
     if (state == ProductState::None) {
         return;  // cleared by a handler
     }
@@ -189,6 +191,55 @@ void LineProducts::PassTriggers(float from, float to) {
         if (at.distance > from && at.distance <= to) {
             HandleTriggerEnter(at.trigger);
         }
+    }
+}
+
+void LineProducts::PassGates(float from, float to) {
+    for (const auto& at : manager->GatesOn(beltIndex)) {
+        if (at.enter > from && at.enter <= to) {
+            HandleTriggerEnter(at.gate);
+        }
+        if (at.exit > from && at.exit <= to) {
+            HandleTriggerExit(at.gate);
+        }
+    }
+}
+
+bool LineProducts::IsInside(const BeltGate* gate) const {
+    return gate != nullptr &&
+           std::any_of(heldGates.begin(), heldGates.end(),
+                       [gate](const HeldGate& held) { return held.gate.get() == gate; });
+}
+
+void LineProducts::HandleTriggerEnter(BeltGate* gate) {
+    if (gate == nullptr || IsInside(gate)) {
+        return;
+    }
+    for (HeldGate& held : heldGates) {
+        if (!held.gate) {
+            if (const unsigned token = gate->Enter(); token != 0) {
+                held = {gate, token};
+            }
+            return;
+        }
+    }
+}
+
+void LineProducts::HandleTriggerExit(BeltGate* gate) {
+    for (HeldGate& held : heldGates) {
+        if (gate != nullptr && held.gate.get() == gate) {
+            gate->Leave(held.token);
+            held = {};
+        }
+    }
+}
+
+void LineProducts::LeaveAllGates() {
+    for (HeldGate& held : heldGates) {
+        if (BeltGate* gate = held.gate.get()) {
+            gate->Leave(held.token);
+        }
+        held = {};
     }
 }
 
@@ -237,6 +288,8 @@ void LineProducts::RefreshAppearance() {
 }
 
 void LineProducts::Clear() {
+    // A product taken off the belt inside a gate leaves it, or the flap would stay open.
+    LeaveAllGates();
     startPhase = 0;
     if (tf::GameObject* go = itemGO.get()) {
         go->SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include <glm/vec3.hpp>
@@ -15,6 +16,7 @@ class SplineComputer;
 
 namespace game {
 
+class BeltGate;
 class FabricationmachineCollor;
 class FloorInfo;
 class LineProductsManager;
@@ -32,6 +34,9 @@ class LineProducts {
     void Update(float speedMultiplier);
     void RefreshAnimationSpeed(float endAnimatorSpeed, float boostSpeed);
     void HandleTriggerEnter(FabricationmachineCollor* machine);
+    // Into and out of a flap gate: the gate stays open while any product is inside it.
+    void HandleTriggerEnter(BeltGate* gate);
+    void HandleTriggerExit(BeltGate* gate);
     void RefreshAppearance();
     void Clear();
 
@@ -43,11 +48,14 @@ class LineProducts {
     FloorChildType ProductType() const { return productType; }
     const FloorInfo* LastFloor() const { return saveFloorInfo; }
     tf::GameObject* ItemGO() const { return itemGO.get(); }
+    bool IsInside(const BeltGate* gate) const;
 
   private:
     void PlayStartAnimation(float creactSpeed);
     void StepStart(float deltaTime);
     void PassTriggers(float from, float to);
+    void PassGates(float from, float to);
+    void LeaveAllGates();
 
     LineProductsManager* manager = nullptr;
     tf::Handle<tf::GameObject> itemGO;
@@ -69,6 +77,14 @@ class LineProducts {
     bool isMoving = false;
     bool isProcessed = false;
     bool passedMachine = false;
+
+    // The gates this product is inside, with the token each gave it (gates never overlap on a
+    // belt, so two are plenty; the rest are room to spare).
+    struct HeldGate {
+        tf::Handle<BeltGate> gate;
+        unsigned token = 0;
+    };
+    std::array<HeldGate, 4> heldGates{};
 
     // The start animation: cut in place, then onto the belt's first point.
     int startPhase = 0;  // 0 none, 1 cutting, 2 moving onto the belt

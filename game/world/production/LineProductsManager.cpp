@@ -8,6 +8,7 @@
 #include "game/economy/FloorMgr.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldMgr.h"
+#include "game/world/production/BeltGate.h"
 #include "game/world/production/FabricationmachineCollor.h"
 #include "game/world/production/LineProducts.h"
 
@@ -17,6 +18,25 @@ namespace {
 // How close to the belt a machine's trigger must stand to be passed by its products.
 constexpr float kTriggerReach = 14.0f;
 constexpr float kSampleStep = 1.0f;
+// A gate starting before the belt does is entered on the product's first step.
+constexpr float kFirstStep = 0.001f;
+
+// The distance along `belt` of its point nearest to `at` on the ground, or -1 when no point of
+// the belt comes within the trigger reach.
+float NearestDistance(const tf::SplineComputer& belt, float length, const glm::vec3& at) {
+    float best = kTriggerReach * kTriggerReach;
+    float bestDistance = -1.0f;
+    for (float d = 0.0f; d <= length; d += kSampleStep) {
+        const glm::vec3 p = belt.EvaluatePosition(belt.Travel(0.0, d));
+        const glm::vec3 delta = p - at;
+        const float flat = delta.x * delta.x + delta.z * delta.z;
+        if (flat < best) {
+            best = flat;
+            bestDistance = d;
+        }
+    }
+    return bestDistance;
+}
 }  // namespace
 
 LineProductsManager::LineProductsManager() = default;
@@ -34,6 +54,8 @@ void LineProductsManager::SetPath(tf::GameObject* sceneObject,
     finishedProducts = 0;
     triggers.assign(belts.size(), {});
     measuredVersion = 0;
+    gates.assign(belts.size(), {});
+    measuredGateVersion = 0;
     ClearAllProducts();
 }
 
@@ -59,25 +81,45 @@ void LineProductsManager::MeasureTriggers() {
         }
         const float length = belt->CalculateLength();
         for (FabricationmachineCollor* trigger : FabricationmachineCollor::Live()) {
-            const glm::vec3 at = trigger->transform().position();
-            float best = kTriggerReach * kTriggerReach;
-            float bestDistance = -1.0f;
-            for (float d = 0.0f; d <= length; d += kSampleStep) {
-                const glm::vec3 p = belt->EvaluatePosition(belt->Travel(0.0, d));
-                const glm::vec3 delta = p - at;
-                const float flat = delta.x * delta.x + delta.z * delta.z;
-                if (flat < best) {
-                    best = flat;
-                    bestDistance = d;
-                }
-            }
-            if (bestDistance >= 0.0f) {
-                list.push_back({trigger, bestDistance});
+            const float d = NearestDistance(*belt, length, trigger->transform().position());
+            if (d >= 0.0f) {
+                list.push_back({trigger, d});
             }
         }
         std::sort(list.begin(), list.end(),
                   [](const TriggerAt& a, const TriggerAt& b) { return a.distance < b.distance; });
     }
+}
+
+void LineProductsManager::MeasureGates() {
+    measuredGateVersion = BeltGate::Version();
+    for (std::size_t b = 0; b < belts.size(); ++b) {
+        std::vector<GateAt>& list = gates[b];
+        list.clear();
+        const tf::SplineComputer* belt = belts[b];
+        if (belt == nullptr) {
+            continue;
+        }
+        const float length = belt->CalculateLength();
+        for (BeltGate* gate : BeltGate::Live()) {
+            const float d = NearestDistance(*belt, length, gate->transform().position());
+            if (d >= 0.0f) {
+                list.push_back({gate, std::max(kFirstStep, d - gate->reach), d + gate->reach});
+            }
+        }
+        std::sort(list.begin(), list.end(),
+                  [](const GateAt& a, const GateAt& b) { return a.enter < b.enter; });
+    }
+}
+
+const std::vector<LineProductsManager::GateAt>& LineProductsManager::GatesOn(int index) {
+    if (measuredGateVersion != BeltGate::Version()) {
+        MeasureGates();
+    }
+    static const std::vector<GateAt> none;
+    return index >= 0 && index < static_cast<int>(gates.size())
+               ? gates[static_cast<std::size_t>(index)]
+               : none;
 }
 
 const std::vector<LineProductsManager::TriggerAt>& LineProductsManager::TriggersOn(int index) {

@@ -13,6 +13,7 @@ class SplineComputer;
 
 namespace game {
 
+class BeltGate;
 class BuildingManager;
 class FloorInfo;
 class FabricationmachineCollor;
@@ -27,6 +28,12 @@ class LineProductsManager {
     struct TriggerAt {
         FabricationmachineCollor* trigger;
         float distance;  // along the belt
+    };
+    // Where a product comes into a flap gate and leaves it, as distances along the belt.
+    struct GateAt {
+        BeltGate* gate;
+        float enter;
+        float exit;
     };
 
     LineProductsManager();
@@ -49,6 +56,8 @@ class LineProductsManager {
     int BeltCount() const { return static_cast<int>(belts.size()); }
     // The live machine triggers along belt `index`, in belt order.
     const std::vector<TriggerAt>& TriggersOn(int index);
+    // The live flap gates along belt `index`, in belt order.
+    const std::vector<GateAt>& GatesOn(int index);
 
     WorldInfo* World() const { return world; }
     BuildingManager* Building() const { return building; }
@@ -67,11 +76,14 @@ class LineProductsManager {
 
   private:
     void MeasureTriggers();
+    void MeasureGates();
 
     tf::GameObject* lineProductsParent = nullptr;
     std::vector<tf::SplineComputer*> belts;
     std::vector<std::vector<TriggerAt>> triggers;
     unsigned measuredVersion = 0;
+    std::vector<std::vector<GateAt>> gates;
+    unsigned measuredGateVersion = 0;
     std::vector<std::unique_ptr<LineProducts>> lineProducts;
     WorldInfo* world = nullptr;
     BuildingManager* building = nullptr;

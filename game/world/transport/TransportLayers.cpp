@@ -7,6 +7,7 @@ namespace game {
 void TransportLayers::Define() {
     tf::Layers::Define(CarCollider, "CarCollider");
     tf::Layers::Define(BackCar, "BackCar");
+    tf::Layers::Define(PassWall, "PassWall");
 }
 
 namespace {

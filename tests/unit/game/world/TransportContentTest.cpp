@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,10 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/world/production/BeltGate.h"
 #include "game/world/production/ConveyorBeltAnimation.h"
 #include "game/world/transport/SkinmeshProxy.h"
+#include "game/world/transport/TransportLayers.h"
 
 namespace world_test {
 namespace {
@@ -73,6 +76,22 @@ TEST(TransportContentTest, TemplatesLoadCleanlyWithEveryChildTheCodeLooksUp) {
         }
         EXPECT_NE(go->Find("Line")->GetComponent<game::ConveyorBeltAnimation>(), nullptr);
         EXPECT_NE(go->Find("Compress/Root")->GetComponent<tf::Animator>(), nullptr);
+        // Every level has one more flap gate than the last, each a shut trigger on "PassWall"
+        // under a gate on "PassWall" that hangs its curtain from a hinge.
+        for (int level = 0; level < 5; ++level) {
+            int gates = 0;
+            go->Find("Line/Level_" + std::to_string(level))
+                ->ForEachInTree([&](tf::GameObject& node) {
+                    if (node.GetComponent<game::BeltGate>() == nullptr) {
+                        return;
+                    }
+                    ++gates;
+                    EXPECT_EQ(node.layer(), game::TransportLayers::PassWall) << node.name();
+                    EXPECT_EQ(node.parent()->layer(), game::TransportLayers::PassWall);
+                    EXPECT_NE(node.parent()->Find("Hinge"), nullptr) << node.parent()->name();
+                });
+            EXPECT_EQ(gates, std::min(level, 3) + 1) << path << " level " << level;
+        }
     }
     // The goods show one look per machine skin (1..5).
     auto item = tf::Instantiate(*tf::PrefabLibrary::Instance().Load("Prefab/SceneItem/LineItem"));
