@@ -51,8 +51,9 @@ bool CanCutBefore(std::u32string_view text, std::size_t begin, std::size_t i, bo
 
 class Breaker {
   public:
-    Breaker(std::u32string_view text, float size, float maxWidth, const IFontMetrics& metrics)
-        : text_(text), size_(size), maxWidth_(maxWidth), metrics_(metrics) {}
+    Breaker(std::u32string_view text, float size, float maxWidth, const IFontMetrics& metrics,
+            std::vector<TextLine>& lines)
+        : text_(text), size_(size), maxWidth_(maxWidth), metrics_(metrics), lines_(lines) {}
 
     void Paragraph(std::size_t begin, std::size_t end) {
         if (maxWidth_ <= 0.0f) {
@@ -95,8 +96,6 @@ class Breaker {
             Emit(lineStart, end, false);
         }
     }
-
-    std::vector<TextLine> Take() { return std::move(lines_); }
 
   private:
     float Width(std::size_t begin, std::size_t end) const {
@@ -148,14 +147,22 @@ class Breaker {
     float size_;
     float maxWidth_;
     const IFontMetrics& metrics_;
-    std::vector<TextLine> lines_;
+    std::vector<TextLine>& lines_;
 };
 
 }  // namespace
 
 std::vector<TextLine> BreakLines(std::u32string_view text, float size, float maxWidth,
                                  const IFontMetrics& metrics) {
-    Breaker breaker(text, size, maxWidth, metrics);
+    std::vector<TextLine> lines;
+    BreakLines(text, size, maxWidth, metrics, lines);
+    return lines;
+}
+
+void BreakLines(std::u32string_view text, float size, float maxWidth, const IFontMetrics& metrics,
+                std::vector<TextLine>& out) {
+    out.clear();
+    Breaker breaker(text, size, maxWidth, metrics, out);
     std::size_t begin = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i == text.size() || text[i] == U'\n') {
@@ -163,7 +170,6 @@ std::vector<TextLine> BreakLines(std::u32string_view text, float size, float max
             begin = i + 1;
         }
     }
-    return breaker.Take();
 }
 
 }  // namespace tf

@@ -25,5 +25,8 @@ struct TextLine {
 // it overflows, which is how Thai wraps without a dictionary.
 std::vector<TextLine> BreakLines(std::u32string_view text, float size, float maxWidth,
                                  const IFontMetrics& metrics);
+// The same into `out` (cleared first, its capacity kept).
+void BreakLines(std::u32string_view text, float size, float maxWidth, const IFontMetrics& metrics,
+                std::vector<TextLine>& out);
 
 }  // namespace tf

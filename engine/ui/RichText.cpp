@@ -89,8 +89,8 @@ std::size_t MatchTag(std::u32string_view rest, Token& token) {
     return close + 1;
 }
 
-std::vector<Token> Tokenize(std::u32string_view input) {
-    std::vector<Token> tokens;
+void Tokenize(std::u32string_view input, std::vector<Token>& tokens) {
+    tokens.clear();
     std::size_t literalStart = 0;
     std::size_t i = 0;
     while (i < input.size()) {
@@ -112,11 +112,10 @@ std::vector<Token> Tokenize(std::u32string_view input) {
     if (literalStart < input.size()) {
         tokens.push_back({TokenKind::Literal, literalStart, input.size(), {}});
     }
-    return tokens;
 }
 
-void MatchPairs(std::vector<Token>& tokens) {
-    std::vector<std::size_t> open;
+void MatchPairs(std::vector<Token>& tokens, std::vector<std::size_t>& open) {
+    open.clear();
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind == TokenKind::Open) {
             open.push_back(i);
@@ -141,17 +140,35 @@ void AppendVisible(RichText& out, std::u32string_view chars, Rgba8 color) {
     }
 }
 
+// The parser's working buffers, kept between calls (one set per thread).
+struct ParseScratch {
+    std::u32string input;
+    std::vector<Token> tokens;
+    std::vector<std::size_t> open;
+    std::vector<Rgba8> colors;
+};
+
 }  // namespace
 
 RichText RichText::Parse(std::string_view utf8, Rgba8 baseColor) {
-    const std::u32string input = DecodeUtf8(utf8);
-    std::vector<Token> tokens = Tokenize(input);
-    MatchPairs(tokens);
-
     RichText out;
-    out.text.reserve(input.size());
-    std::vector<Rgba8> colors{baseColor};
-    const std::u32string_view view(input);
+    Parse(utf8, baseColor, out);
+    return out;
+}
+
+void RichText::Parse(std::string_view utf8, Rgba8 baseColor, RichText& out) {
+    thread_local ParseScratch scratch;
+    DecodeUtf8(utf8, scratch.input);
+    std::vector<Token>& tokens = scratch.tokens;
+    Tokenize(scratch.input, tokens);
+    MatchPairs(tokens, scratch.open);
+
+    out.text.clear();
+    out.spans.clear();
+    out.text.reserve(scratch.input.size());
+    std::vector<Rgba8>& colors = scratch.colors;
+    colors.assign(1, baseColor);
+    const std::u32string_view view(scratch.input);
     for (const Token& token : tokens) {
         if (token.kind == TokenKind::Literal || !token.matched) {
             AppendVisible(out, view.substr(token.begin, token.end - token.begin), colors.back());
@@ -161,7 +178,6 @@ RichText RichText::Parse(std::string_view utf8, Rgba8 baseColor) {
             colors.pop_back();
         }
     }
-    return out;
 }
 
 }  // namespace tf

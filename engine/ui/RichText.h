@@ -26,6 +26,9 @@ struct RichText {
     // tag) is kept as visible text, so a typo in a translation shows instead of vanishing.
     // Carriage returns are dropped; "\n" stays and breaks the line.
     static RichText Parse(std::string_view utf8, Rgba8 baseColor);
+    // The same into `out`, reusing its buffers and the parser's own: a label whose text changes
+    // every frame allocates nothing here once the buffers are big enough.
+    static void Parse(std::string_view utf8, Rgba8 baseColor, RichText& out);
 };
 
 }  // namespace tf

@@ -48,7 +48,7 @@ const TextLayout& Text::Layout() const {
     const IFontMetrics* metrics = &ActiveFontMetrics();
     if (!layoutValid_ || box != layoutSize_ || metrics != layoutMetrics_ ||
         visualVersion() != layoutVersion_) {
-        layout_ = TextLayout::Build(text_, StyleFor(*this, box), *metrics);
+        TextLayout::BuildInto(layout_, text_, StyleFor(*this, box), *metrics);
         layoutValid_ = true;
         layoutSize_ = box;
         layoutMetrics_ = metrics;
@@ -60,8 +60,10 @@ const TextLayout& Text::Layout() const {
 glm::vec2 Text::PreferredSize() const {
     TextStyle s = StyleFor(*this, glm::vec2(0.0f));
     s.bestFit = false;
-    const TextLayout l = TextLayout::Build(text_, s);
-    return {l.width, l.height};
+    // Layout groups ask every frame they rebuild: the measuring layout is reused.
+    thread_local TextLayout measured;
+    TextLayout::BuildInto(measured, text_, s);
+    return {measured.width, measured.height};
 }
 
 TF_REGISTER_COMPONENT(Text, [](auto& t) {

@@ -53,6 +53,13 @@ struct TextLayout {
                             const IFontMetrics& metrics = ActiveFontMetrics());
     static TextLayout Build(const RichText& text, const TextStyle& style,
                             const IFontMetrics& metrics = ActiveFontMetrics());
+    // The same into `out`, reusing its runs and shared working buffers: relaying a label whose
+    // text changes every frame (a money counter) allocates nothing once the buffers are big
+    // enough.
+    static void BuildInto(TextLayout& out, std::string_view utf8, const TextStyle& style,
+                          const IFontMetrics& metrics = ActiveFontMetrics());
+    static void BuildInto(TextLayout& out, const RichText& text, const TextStyle& style,
+                          const IFontMetrics& metrics = ActiveFontMetrics());
 };
 
 }  // namespace tf

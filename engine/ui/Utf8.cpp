@@ -38,6 +38,12 @@ Lead ClassifyLead(uint8_t b) {
 
 std::u32string DecodeUtf8(std::string_view utf8) {
     std::u32string out;
+    DecodeUtf8(utf8, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view utf8, std::u32string& out) {
+    out.clear();
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
@@ -68,7 +74,6 @@ std::u32string DecodeUtf8(std::string_view utf8) {
         }
         out.push_back(valid ? cp : kReplacementChar);
     }
-    return out;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
