@@ -81,6 +81,11 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     destinationAlpha_ = glGetError() == GL_NO_ERROR && alphaBits >= 8 && flat_.valid();
     blobQuad_ = std::make_unique<GpuMesh>(BuildPrimitiveMesh(PrimitiveShape::Plane, 4));
     particleQuad_ = std::make_unique<GpuMesh>(BuildPrimitiveMesh(PrimitiveShape::Quad, 1));
+    // Room for a full world's batches, particle textures and trails from the start: the lists
+    // keep their capacity, so these only matter for what first appears in the middle of play.
+    batches_.reserve(256);
+    particleBatches_.reserve(16);
+    trails_.reserve(32);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -144,6 +149,40 @@ void SceneRenderer::AddBlob(const glm::mat4& model) {
     Fill(d, m, glm::vec4(0.08f, 0.10f, 0.16f, alpha), kShadow, 0.0);
 }
 
+SceneRenderer::Batch& SceneRenderer::BatchFor(const MeshRenderer& mr, const GpuMesh& mesh,
+                                              GLuint texture) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(MeshKey(mr)) << 32) | texture;
+    auto it = batchIndex_.find(key);
+    if (it == batchIndex_.end()) {
+        it = batchIndex_.emplace(key, batches_.size()).first;
+        Batch& b = batches_.emplace_back();
+        b.mesh = &mesh;
+        b.texture = texture;
+        b.instances.reserve(kBatchReserve);
+    }
+    return batches_[it->second];
+}
+
+void SceneRenderer::Warm(Scene& scene) {
+    // Everything the scene holds, shown or not (pooled logs, a lumberjack's load, regrowing
+    // crowns): their meshes, textures and batches are made now instead of when they first show.
+    for (int i = 0; i < scene.rootCount(); ++i) {
+        scene.GetRoot(i)->ForEachInTree([&](GameObject& go) {
+            for (const auto& c : go.components()) {
+                if (c->kind() != ComponentKind::MeshRenderer) {
+                    continue;
+                }
+                const auto& mr = static_cast<const MeshRenderer&>(*c);
+                const GpuMesh& mesh = MeshFor(mr);
+                const GLuint texture = textures_.Get(mr.material.texture).id;
+                if (!mr.material.transparent && mr.material.color.w >= 0.999f) {
+                    BatchFor(mr, mesh, texture);
+                }
+            }
+        });
+    }
+}
+
 void SceneRenderer::AddMesh(const MeshRenderer& mr, const glm::mat4& world, double time) {
     const glm::mat4 model = glm::scale(world, mr.size);
     const glm::vec3 centre(model[3]);
@@ -166,15 +205,7 @@ void SceneRenderer::AddMesh(const MeshRenderer& mr, const glm::mat4& world, doub
         Fill(t.data, model, mat.color, mat, time);
         return;
     }
-    const std::uint64_t key = (static_cast<std::uint64_t>(MeshKey(mr)) << 32) | texture;
-    auto it = batchIndex_.find(key);
-    if (it == batchIndex_.end()) {
-        it = batchIndex_.emplace(key, batches_.size()).first;
-        Batch& b = batches_.emplace_back();
-        b.mesh = &mesh;
-        b.texture = texture;
-    }
-    Fill(batches_[it->second].instances.emplace_back(), model, mat.color, mat, time);
+    Fill(BatchFor(mr, mesh, texture).instances.emplace_back(), model, mat.color, mat, time);
     if (!modelPass_ && mat.castShadow && mat.lit && mr.shape != PrimitiveShape::Plane &&
         mr.shape != PrimitiveShape::Quad) {
         AddBlob(model);
@@ -247,10 +278,10 @@ void SceneRenderer::AddParticles(const ParticleSystem& system) {
     // A particle texture names a sprite of an atlas ("Atlas/UI/glow") or a whole image.
     GLuint texture = 0;
     glm::vec2 uvOffset(0.0f), uvScale(1.0f);
-    const std::string& path = system.texture;
+    const std::string_view path = system.texture;
     const auto slash = path.rfind('/');
     const SpriteInfo* sprite = nullptr;
-    if (path.rfind("Atlas/", 0) == 0 && slash != std::string::npos && slash > 6) {
+    if (path.starts_with("Atlas/") && slash != std::string_view::npos && slash > 6) {
         sprite =
             SpriteAtlasLibrary::Instance().Find(path.substr(6, slash - 6), path.substr(slash + 1));
     }
@@ -280,6 +311,7 @@ void SceneRenderer::AddParticles(const ParticleSystem& system) {
         batch = &particleBatches_.emplace_back();
         batch->texture = texture;
         batch->additive = additive;
+        batch->instances.reserve(kParticleBatchReserve);
     }
     static const Material kUnlit = [] {
         Material m;
@@ -310,14 +342,28 @@ void SceneRenderer::AddTrail(const TrailRenderer& trail) {
     if (points.size() < 2) {
         return;
     }
-    auto [it, created] = trails_.try_emplace(&trail);
-    Trail& entry = it->second;
-    if (entry.owner.get() != &trail) {
-        entry.owner = const_cast<TrailRenderer*>(&trail);
+    // Trails come and go with thrown logs and moving vehicles: their slots (and band meshes) are
+    // kept and handed to the next trail, so a new trail allocates nothing once warm.
+    Trail* entry = nullptr;
+    Trail* spare = nullptr;
+    for (Trail& t : trails_) {
+        if (t.key == &trail && t.owner.get() == &trail) {
+            entry = &t;
+            break;
+        }
+        if (spare == nullptr && t.key == nullptr) {
+            spare = &t;
+        }
     }
-    entry.seen = true;
+    if (entry == nullptr) {
+        entry = spare != nullptr ? spare : &trails_.emplace_back();
+        entry->key = &trail;
+        entry->owner = const_cast<TrailRenderer*>(&trail);
+    }
+    entry->seen = true;
+    ++trailsSeen_;
     // One colour per draw: the band takes the colour of its middle point.
-    entry.color = points[points.size() / 2].color;
+    entry->color = points[points.size() / 2].color;
     ribbonVertices_.clear();
     const float last = static_cast<float>(points.size() - 1);
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -337,11 +383,11 @@ void SceneRenderer::AddTrail(const TrailRenderer& trail) {
         ribbonVertices_.push_back({p - side, normal, {u, 0.0f}});
         ribbonVertices_.push_back({p + side, normal, {u, 1.0f}});
     }
-    if (!entry.mesh) {
-        entry.mesh =
+    if (!entry->mesh) {
+        entry->mesh =
             std::make_unique<GpuMesh>(ribbonVertices_.data(), ribbonVertices_.size(), nullptr, 0);
     } else {
-        entry.mesh->UploadStrip(ribbonVertices_.data(), ribbonVertices_.size());
+        entry->mesh->UploadStrip(ribbonVertices_.data(), ribbonVertices_.size());
     }
 }
 
@@ -352,13 +398,15 @@ void SceneRenderer::DrawTrails() {
         return m;
     }();
     glBindTexture(GL_TEXTURE_2D, textures_.Get("").id);
-    for (auto it = trails_.begin(); it != trails_.end();) {
-        Trail& t = it->second;
-        if (!t.seen || !t.owner) {
-            it = trails_.erase(it);  // gone or not drawn this frame
+    for (Trail& t : trails_) {
+        if (t.key == nullptr) {
             continue;
         }
-        t.seen = false;
+        if (!t.seen || !t.owner) {
+            t.key = nullptr;  // gone or not drawn this frame: the slot waits for the next trail
+            t.owner.reset();
+            continue;
+        }
         InstanceData d;
         Fill(d, glm::mat4(1.0f), t.color, kUnlit, 0.0);
         t.mesh->Bind(0, 0);
@@ -370,7 +418,6 @@ void SceneRenderer::DrawTrails() {
         glVertexAttrib4fv(9, d.uvScale);
         t.mesh->DrawStrip();
         ++stats_.drawCalls;
-        ++it;
     }
 }
 
@@ -678,8 +725,8 @@ std::uint64_t SceneRenderer::Signature(const RenderCamera& camera, glm::ivec2 vi
         sig.Add(textures_.Get(ribbon->material.texture).id);
     }
     // Trails are rebuilt every frame from points that move: a frame with one is never still.
-    sig.Add(trails_.size());
-    if (!trails_.empty()) {
+    sig.Add(trailsSeen_);
+    if (trailsSeen_ > 0) {
         sig.Add(time_);
     }
     return sig.value();
@@ -695,8 +742,16 @@ std::uint64_t SceneRenderer::Prepare(Scene& scene, const RenderCamera& camera, g
     for (auto& [ptr, entry] : ribbons_) {
         entry.seen = false;
     }
+    for (Trail& t : trails_) {
+        t.seen = false;
+    }
+    trailsSeen_ = 0;
     SetCamera(camera);
     FindLight(scene);
+    if (warmed_ != &scene) {
+        warmed_ = &scene;
+        Warm(scene);
+    }
 
     Collect(scene, time);
     std::sort(transparent_.begin(), transparent_.end(),

@@ -103,6 +103,7 @@ class SceneRenderer {
     void DrawParticles();
     // Trails: a camera-facing band through each trail's points, rebuilt every frame.
     struct Trail {
+        const TrailRenderer* key = nullptr;  // null: a free slot keeping its mesh for reuse
         Handle<TrailRenderer> owner;
         std::unique_ptr<GpuMesh> mesh;
         glm::vec4 color{1.0f};
@@ -110,10 +111,17 @@ class SceneRenderer {
     };
     void AddTrail(const TrailRenderer& trail);
     void DrawTrails();
+    // Makes the meshes, textures and batches of every renderer in the scene, shown or not, the
+    // first time the scene is drawn.
+    void Warm(Scene& scene);
     void AddMesh(const MeshRenderer& mesh, const glm::mat4& world, double time);
     void AddBlob(const glm::mat4& model);
     void AddRibbon(RibbonRenderer& ribbon);
     const GpuMesh& MeshFor(const MeshRenderer& mesh);
+    // The opaque batch of this mesh and texture, made on first sight with room for a few.
+    Batch& BatchFor(const MeshRenderer& mesh, const GpuMesh& gpu, GLuint texture);
+    static constexpr std::size_t kBatchReserve = 32;
+    static constexpr std::size_t kParticleBatchReserve = 256;
     void Upload();
     void SetFrameUniforms(const GlProgram& program, const RenderCamera& camera);
     void DrawOpaque();
@@ -134,7 +142,8 @@ class SceneRenderer {
     std::unique_ptr<GpuMesh> blobQuad_;
     std::unique_ptr<GpuMesh> particleQuad_;
     std::vector<ParticleBatch> particleBatches_;
-    std::unordered_map<const TrailRenderer*, Trail> trails_;
+    std::vector<Trail> trails_;
+    int trailsSeen_ = 0;         // trails collected since the last draw
     glm::mat3 billboard_{1.0f};  // the camera's rotation: quads face the viewer
     std::unordered_map<std::uint32_t, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<Batch> batches_;
@@ -161,6 +170,7 @@ class SceneRenderer {
     double time_ = 0.0;
     int uiLayer_ = -1;
     bool modelPass_ = false;
+    const Scene* warmed_ = nullptr;  // the scene whose meshes were all made ahead
 };
 
 }  // namespace tf::platform
