@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "bench/AllocationCounter.h"
@@ -87,6 +88,10 @@ void BM_RenderGameWorld(benchmark::State& state) {
             const auto camera = tf::platform::FindSceneCamera(scene, aspect);
             const glm::mat4 viewProj = camera.projection * camera.view;
             const std::uint64_t before = tf::bench::AllocationCount();
+            std::optional<tf::bench::AllocationWatch> watch;
+            if (measured) {
+                watch.emplace();
+            }
             const auto start = Clock::now();
             world.Prepare(scene, camera, size, tf::Time::time());
             ui.Prepare(size, viewProj);
@@ -95,6 +100,7 @@ void BM_RenderGameWorld(benchmark::State& state) {
             ui.Draw(size, viewProj);
             glFinish();
             const auto drawn = Clock::now();
+            watch.reset();
             if (measured) {
                 allocations += tf::bench::AllocationCount() - before;
                 submitMs += Ms(drawn - prepared);

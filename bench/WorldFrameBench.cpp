@@ -39,9 +39,12 @@ static void BM_FullWorldFrame(benchmark::State& state) {
         }
         const std::uint64_t before = tf::bench::AllocationCount();
         std::int64_t frames = 0;
-        for (auto _ : state) {
-            session.Step(1.0 / 60.0);
-            ++frames;
+        {
+            const tf::bench::AllocationWatch watch;
+            for (auto _ : state) {
+                session.Step(1.0 / 60.0);
+                ++frames;
+            }
         }
         state.counters["allocs/frame"] =
             static_cast<double>(tf::bench::AllocationCount() - before) /

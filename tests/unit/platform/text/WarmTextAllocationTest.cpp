@@ -1,48 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "TextFixture.h"
 #include "engine/ui/TextLayout.h"
-
-// Counts heap allocations in this test binary, so the test below can show that drawing text
-// already in the atlas allocates nothing per frame. Under AddressSanitizer the count is not
-// taken: the sanitizer owns operator new, and the GL driver's JIT frees through it what a
-// replacement here would have allocated (an alloc-dealloc mismatch that is not ours).
-#if defined(__SANITIZE_ADDRESS__)
-#define TIMBERFLOW_COUNT_ALLOCATIONS 0
-#else
-#define TIMBERFLOW_COUNT_ALLOCATIONS 1
-#endif
-
-namespace {
-std::size_t g_allocations = 0;
-}
-
-#if TIMBERFLOW_COUNT_ALLOCATIONS
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#endif
+#include "unit/platform/CountingAllocator.h"
 
 namespace {
 
 using WarmText = tf::test::TextFixture;
 
 TEST_F(WarmText, DrawingCachedTextAllocatesNothing) {
-    if (!TIMBERFLOW_COUNT_ALLOCATIONS) {
+    if (!tf::test::CountsAllocations()) {
         GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     }
     tf::TextStyle style;
@@ -56,14 +23,14 @@ TEST_F(WarmText, DrawingCachedTextAllocatesNothing) {
     }
     ASSERT_FALSE(quads.empty());
 
-    const std::size_t before = g_allocations;
+    const std::size_t before = tf::test::AllocationCount();
     for (int frame = 0; frame < 3; ++frame) {
         quads.clear();
         for (const auto& run : layout.runs) {
             atlas->AppendQuads(run, 1.5f, quads);
         }
     }
-    EXPECT_EQ(g_allocations, before);
+    EXPECT_EQ(tf::test::AllocationCount(), before);
 }
 
 }  // namespace
