@@ -85,8 +85,8 @@ FACING_RIGHT = [FACING[2], 0.0, -FACING[0]]
 # The blade at the end of the blow, from the chopper's feet (model units × scale): 1.9 ahead,
 # 0.95 to his right, where his right hand carries the axe.
 CHOPPER_AT = add(add([CUT[0], 0.0, CUT[2]], FACING, -1.95 * CHOPPER_SCALE), FACING_RIGHT, -0.95 * CHOPPER_SCALE)
-PILE_AT = view(-6.9, 1.4)
-PILE_YAW = heading(view(0.35, 1.0))  # the logs point at the camera, their cut ends showing
+PILE_AT = view(-6.4, 0.8)
+PILE_YAW = heading(view(0.0, 1.0))  # the logs point at the camera, their cut ends showing
 
 
 # --- the tree ---------------------------------------------------------------------------------
@@ -138,10 +138,10 @@ def euler_of(q):
 def log_round(name, position=None, rotation=None, active=None, k=0):
     """A round of the trunk lying on its side: bark, and the pale cut at both ends."""
     return obj(name, position, rotation, active=active, children=[
-        cyl("Bark", [0, 0, 0], [2.7, 3.6, 2.7], BARK[k % 2], 12, rotation=[90, 0, 0]),
-        cyl("CutFront", [0, 0, 1.8], [2.35, 0.08, 2.35], WOOD, 12, rotation=[90, 0, 0]),
-        cyl("RingFront", [0, 0, 1.82], [1.2, 0.06, 1.2], "#C99A62", 10, rotation=[90, 0, 0]),
-        cyl("CutBack", [0, 0, -1.8], [2.35, 0.08, 2.35], WOOD, 12, rotation=[90, 0, 0]),
+        cyl("Bark", [0, 0, 0], [2.45, 3.4, 2.45], BARK[k % 2], 12, rotation=[90, 0, 0]),
+        cyl("CutFront", [0, 0, 1.7], [2.1, 0.08, 2.1], WOOD, 12, rotation=[90, 0, 0]),
+        cyl("RingFront", [0, 0, 1.72], [1.05, 0.06, 1.05], "#C99A62", 10, rotation=[90, 0, 0]),
+        cyl("CutBack", [0, 0, -1.7], [2.1, 0.08, 2.1], WOOD, 12, rotation=[90, 0, 0]),
     ])
 
 
@@ -150,8 +150,8 @@ def pile_slots():
     slots = []
     for row, count in enumerate((3, 2, 1)):
         for col in range(count):
-            right = (col - (count - 1) / 2) * 2.75
-            slots.append([right, 1.35 + row * 2.35, 0.0])
+            right = (col - (count - 1) / 2) * 2.5
+            slots.append([right, 1.22 + row * 2.15, 0.0])
     return slots
 
 

@@ -132,9 +132,10 @@ void WireMiniGame() {
     };
     links.read = [] {
         const MiniGameMgr& run = MiniGameMgr::Instance();
-        return MiniGameShown{run.CountDown(),       run.TimeLeft(),        run.Progress(),
-                             run.GetCurChopMoney(), run.GetChopGetMoney(), run.savePlayMiniGameGold,
-                             run.IsIputData()};
+        return MiniGameShown{run.CountDown(),       run.TimeLeft(),
+                             run.Progress(),        run.GetCurChopMoney(),
+                             run.GetChopGetMoney(), run.savePlayMiniGameGold,
+                             run.IsIputData(),      run.miniGameState == MiniGameState::EndGame};
     };
 }
 

@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 constexpr int kPile = 6;
-constexpr float kPieceStartScale = 1.6f;  // the piece is the segment's full width as it leaves
+constexpr float kPieceStartScale = 1.75f;  // the piece is the segment's full width as it leaves
 constexpr float kArcHeight = 7.0f;
 
 tf::GameObject* Make(const std::string& path, tf::GameObject* parent) {

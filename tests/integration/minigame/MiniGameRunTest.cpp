@@ -100,14 +100,19 @@ TEST_F(MiniGameRunTest, ChopsSwingAndEveryThirdSendsAPieceToThePileAndCoinsToThe
     EXPECT_LE(window->CoinsSent(), game::GameTreeWindow::kMaxCoins);
 }
 
-// The last of the 120 chops fells the crown; leaving the run stands the tree up again.
+// The last of the 120 chops fells the crown and the tap hint goes; leaving the run stands the
+// tree up again.
 TEST_F(MiniGameRunTest, TheLastChopFellsTheCrownAndTheNextRunStartsWhole) {
+    const tf::GameObject* hint = window->gameObject().Find("Root/TapArea/Hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->activeSelf());
     for (int i = 0; i < 120; ++i) {
         Chop();
     }
     EXPECT_EQ(spot->PiecesTaken(), game::MiniGameManager::kSegments);
     game.StepSeconds(1.0);
     EXPECT_FLOAT_EQ(spot->CrownFallen(), 1.0f);
+    EXPECT_FALSE(hint->activeSelf());
     EXPECT_EQ(spot->PiecesFlying(), 0);
     MiniGameMgr::Instance().ExitMiniGame();
     game.StepFrames(1);

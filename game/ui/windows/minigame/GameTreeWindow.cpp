@@ -46,6 +46,7 @@ void GameTreeWindow::InitCtrl() {
     txtCount = FindControl<tf::Text>("Root/CountDown/txtCount");
     objCount = FindChild("Root/CountDown");
     objHand = FindChild("Root/TapArea/Hand");
+    objTapHint = FindChild("Root/TapArea/Hint");
     fill = FindControl<tf::Image>("Root/Top/Progress/fill");
     tf::GameObject* counterCoin = FindChild("Root/Top/Money/Coin");
     traCoin = counterCoin != nullptr ? &counterCoin->transform() : nullptr;
@@ -168,6 +169,7 @@ void GameTreeWindow::Refresh() {
         fill->SetFillAmount(s.progress);
     }
     ui_controls::Show(objCount, s.countDown > 0);
+    ui_controls::Show(objTapHint, !s.over);  // nothing is left to chop
     if (s.countDown > 0) {
         ui_controls::SetText(txtCount, std::to_string(s.countDown));
     }

@@ -67,6 +67,7 @@ class GameTreeWindow : public BaseWindowWrapper<GameTreeWindow> {
     tf::Text* txtCount = nullptr;
     tf::GameObject* objCount = nullptr;
     tf::GameObject* objHand = nullptr;
+    tf::GameObject* objTapHint = nullptr;
     tf::Image* fill = nullptr;
     tf::Transform* traCoin = nullptr;
     // A coin's curve, in the root's layout units (origin bottom left).

@@ -17,6 +17,7 @@ struct MiniGameShown {
     double pieceMoney = 0.0;  // the money of one log piece
     double base = 0.0;        // the run's base reward
     bool input = false;       // a chop may start now
+    bool over = false;        // the tree is down or the time is up
 };
 
 // The mini-game's rules as the interface reaches them: the interface and the mini-game sit
