@@ -52,12 +52,12 @@ void BaseTransportVehicle::InitData() {
     UI_Hand = go->Find("Root/UI_Hand");
     headObject = go->Find("Root/Head");
     bodyObject = go->Find("Root/WoodPar");
-    woodSlots.clear();
+    hold.slots.clear();
     if (bodyObject != nullptr) {
         for (int i = 0; i < bodyObject->childCount(); ++i) {
             tf::GameObject* child = bodyObject->GetChild(i);
             if (child->name().find("Wood") != std::string::npos) {
-                woodSlots.push_back(child);
+                hold.slots.push_back(child);
             }
         }
     }
@@ -75,17 +75,15 @@ void BaseTransportVehicle::SetData(WorldInfo* info, tf::SplineComputer* road) {
     }
     battleInfo = info;
     moveSpeed = BASE_MOVE_SPEED;
-    woodCount = 0;
-    loadingProgress = 0.0f;
+    hold.Reset();
     currentStationIndex = 0;
-    woodAnimaotrCount = 0;
     SetPath(road);
     isActive = true;
     state = VehicleState::Moving;
     isMoving = true;
     accelerationMultiplier = 1.0f;
     accelerationTimer = 0.0f;
-    RefreshWoodSlots();
+    hold.RefreshSlots();
     if (UI_Hand != nullptr) {
         UI_Hand->SetActive(false);
     }
@@ -116,8 +114,7 @@ void BaseTransportVehicle::ClearData() {
     if (SceneClickProxy* proxy = clickProxy.get()) {
         proxy->OnClickEvent = nullptr;
     }
-    isNextUnLoadingClear = false;
-    NextUnLoadingEvent = nullptr;
+    hold.ForgetEmptyAction();
 }
 
 void BaseTransportVehicle::SetState(bool active) {
@@ -168,14 +165,7 @@ void BaseTransportVehicle::RefreshHand() {
 }
 
 void BaseTransportVehicle::SetUnLoadingClear(std::function<void()> action) {
-    if (woodCount > 0) {
-        NextUnLoadingEvent = std::move(action);
-        isNextUnLoadingClear = true;
-        return;
-    }
-    if (action) {
-        action();
-    }
+    hold.SetUnLoadingClear(std::move(action));
 }
 
 int BaseTransportVehicle::Capacity() const {
@@ -200,7 +190,7 @@ void BaseTransportVehicle::UpdateAcceleration() {
 }
 
 float BaseTransportVehicle::GetCurHandlngSpeed() const {
-    return links.IsCarSpeed() ? 0.1f : HANDLING_SPEED;
+    return WoodHold::HandlingInterval(links.IsCarSpeed(), HANDLING_SPEED);
 }
 
 void BaseTransportVehicle::SetPath(tf::SplineComputer* path) {
@@ -218,23 +208,24 @@ bool BaseTransportVehicle::IsAtUnloadingStation() const {
 
 void BaseTransportVehicle::HandleLoading(float speedMultiplier) {
     const int capacity = Capacity();
-    if (currentStation == nullptr || currentStation->WoodCount() <= 0 || woodCount >= capacity) {
+    if (currentStation == nullptr || currentStation->WoodCount() <= 0 ||
+        hold.woodCount >= capacity) {
         isMoving = true;
         UpdateCurrentStation(true);
         state = VehicleState::Moving;
         return;
     }
-    loadingProgress += tf::Time::deltaTime() * speedMultiplier;
-    if (loadingProgress >= GetCurHandlngSpeed() && woodAnimaotrCount < capacity &&
+    hold.AddHandlingTime(tf::Time::deltaTime() * speedMultiplier);
+    if (hold.HandlingDue(GetCurHandlngSpeed()) && hold.woodAnimaotrCount < capacity &&
         IsAtLoadingStation()) {
-        loadingProgress = 0.0f;
+        hold.RestartHandling();
         if (!links.IsCarSpeed()) {
             state = VehicleState::WaitLoadingComplete;
         }
         LoadWoodFromStation();
         return;
     }
-    if (woodAnimaotrCount != woodCount || IsAtLoadingStation()) {
+    if (hold.woodAnimaotrCount != hold.woodCount || IsAtLoadingStation()) {
         return;
     }
     isMoving = true;
@@ -242,13 +233,14 @@ void BaseTransportVehicle::HandleLoading(float speedMultiplier) {
 }
 
 void BaseTransportVehicle::LoadWoodFromStation() {
-    if (currentStation == nullptr || currentStation->WoodCount() <= 0 || woodCount >= Capacity() ||
-        woodAnimaotrCount >= static_cast<int>(woodSlots.size())) {
+    if (currentStation == nullptr || currentStation->WoodCount() <= 0 ||
+        hold.woodCount >= Capacity() ||
+        hold.woodAnimaotrCount >= static_cast<int>(hold.slots.size())) {
         return;
     }
     tf::Transform* top = currentStation->GetTopWood();
-    tf::GameObject* slot = woodSlots[static_cast<std::size_t>(woodAnimaotrCount)];
-    ++woodAnimaotrCount;
+    tf::GameObject* slot = hold.slots[static_cast<std::size_t>(hold.woodAnimaotrCount)];
+    ++hold.woodAnimaotrCount;
     currentStation->MinusWood(1);
     links.CountLoad(currentStationIndex);
     auto free = std::find_if(loadFlights.begin(), loadFlights.end(),
@@ -284,9 +276,8 @@ void BaseTransportVehicle::StepLoadFlights() {
 }
 
 void BaseTransportVehicle::OnLoadFlightLanded() {
-    woodCount = std::min(woodCount + 1, Capacity());
-    RefreshWoodSlots();
-    if (woodCount >= Capacity()) {
+    hold.Land(Capacity());
+    if (hold.woodCount >= Capacity()) {
         isMoving = true;
         state = VehicleState::Moving;
         UpdateCurrentStation(true);
@@ -296,43 +287,23 @@ void BaseTransportVehicle::OnLoadFlightLanded() {
 }
 
 void BaseTransportVehicle::HandleUnloading(float speedMultiplier) {
-    if (woodCount <= 0) {
+    if (hold.woodCount <= 0) {
         isMoving = true;
         state = VehicleState::Moving;
         return;
     }
-    loadingProgress += tf::Time::deltaTime() * speedMultiplier;
-    if (loadingProgress >= GetCurHandlngSpeed()) {
-        loadingProgress = 0.0f;
+    hold.AddHandlingTime(tf::Time::deltaTime() * speedMultiplier);
+    if (hold.HandlingDue(GetCurHandlngSpeed())) {
+        hold.RestartHandling();
         UnloadWood();
     }
 }
 
 void BaseTransportVehicle::UnloadWood() {
-    if (woodCount > 0 && woodCount <= static_cast<int>(woodSlots.size())) {
-        Send::SendMsg(SendType::WoodInputStackWood,
-                      {woodSlots[static_cast<std::size_t>(woodCount - 1)]});
-    }
-    woodCount = std::max(0, woodCount - 1);
-    RefreshWoodSlots();
-    if (woodCount == 0) {
+    if (hold.UnloadOne()) {
         isMoving = true;
-        woodAnimaotrCount = 0;
         state = VehicleState::Moving;
-        if (isNextUnLoadingClear) {
-            isNextUnLoadingClear = false;
-            auto action = std::move(NextUnLoadingEvent);
-            NextUnLoadingEvent = nullptr;
-            if (action) {
-                action();
-            }
-        }
-    }
-}
-
-void BaseTransportVehicle::RefreshWoodSlots() {
-    for (std::size_t k = 0; k < woodSlots.size(); ++k) {
-        woodSlots[k]->SetActive(static_cast<int>(k) < woodCount);
+        hold.RunEmptyAction();
     }
 }
 

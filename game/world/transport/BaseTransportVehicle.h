@@ -9,6 +9,7 @@
 #include "game/world/transport/IMovable.h"
 #include "game/world/transport/LogFlight.h"
 #include "game/world/transport/VehicleState.h"
+#include "game/world/transport/WoodHold.h"
 
 namespace tf {
 class ParticleSystem;
@@ -67,7 +68,7 @@ class BaseTransportVehicle : public IMovable {
     bool IsActive() const { return isActive; }
     bool IsAdVehicle() const { return isAdVehicle; }
     VehicleState State() const { return state; }
-    int WoodCount() const { return woodCount; }
+    int WoodCount() const { return hold.woodCount; }
     float CurrentProgress() const { return currentProgress; }
     float RoadLength() const { return roadLength; }
     float AccelerationMultiplier() const { return accelerationMultiplier; }
@@ -81,7 +82,6 @@ class BaseTransportVehicle : public IMovable {
     void HandleUnloading(float speedMultiplier);
     void LoadWoodFromStation();
     void UnloadWood();
-    void RefreshWoodSlots();
     void StepLoadFlights();
     virtual void OnLoadFlightLanded();
     void ChangeState(VehicleState next) { state = next; }
@@ -97,7 +97,6 @@ class BaseTransportVehicle : public IMovable {
     tf::GameObject* UI_Hand = nullptr;
     tf::GameObject* headObject = nullptr;
     tf::GameObject* bodyObject = nullptr;
-    std::vector<tf::GameObject*> woodSlots;
     tf::GameObject* speedTrailEffect = nullptr;
     tf::ParticleSystem* upgradeEffect = nullptr;
     tf::ParticleSystem* unlockEffect = nullptr;
@@ -110,14 +109,10 @@ class BaseTransportVehicle : public IMovable {
     float accelerationMultiplier = 1.0f;
     float accelerationTimer = 0.0f;
     bool isMoving = false;
-    int woodCount = 0;
-    float loadingProgress = 0.0f;
+    WoodHold hold;
     ILoadStation* currentStation = nullptr;
     int currentStationIndex = 0;
-    int woodAnimaotrCount = 0;
     VehicleState state = VehicleState::None;
-    bool isNextUnLoadingClear = false;
-    std::function<void()> NextUnLoadingEvent;
     float tolerance = 10.0f;
     float loadFlightTime = HANDLING_WOOD_SPEED;
     std::vector<LogFlight> loadFlights;

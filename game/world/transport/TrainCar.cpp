@@ -47,7 +47,7 @@ TrainCar::TrainCar(tf::GameObject* object, TrainVehicle* train)
     }
     if (tf::GameObject* par = object->Find("Root/WoodPar")) {
         for (int i = 0; i < par->childCount(); ++i) {
-            woodSlots.push_back(par->GetChild(i));
+            hold.slots.push_back(par->GetChild(i));
             par->GetChild(i)->SetActive(false);
         }
     }
@@ -78,7 +78,7 @@ void TrainCar::SetData(tf::SplineComputer* road, int index) {
     isAtLoadingStation = false;
     isAtUnloadingStation = false;
     isHandling = false;
-    loadingProgress = 0.0f;
+    hold.RestartHandling();
     wagon.isEngine = false;
     wagon.offset = index == 1 ? 23.0f : 15.0f;
     if (tf::GameObject* go = carObject.get()) {
@@ -96,17 +96,16 @@ void TrainCar::ClearData() {
             flight.Cancel();
         }
     }
-    woodCount = 0;
-    woodAnimaotrCount = 0;
-    RefreshWoodSlots();
+    hold.woodCount = 0;
+    hold.woodAnimaotrCount = 0;
+    hold.RefreshSlots();
     if (tf::GameObject* go = carObject.get()) {
         go->SetActive(false);
     }
     isAtLoadingStation = false;
     isAtUnloadingStation = false;
     isHandling = false;
-    isNextUnLoadingClear = false;
-    NextUnLoadingEvent = nullptr;
+    hold.ForgetEmptyAction();
     ClearAdInfo();
 }
 
@@ -130,36 +129,36 @@ int TrainCar::Capacity() const {
 }
 
 float TrainCar::GetCurHandlngSpeed() const {
-    return trainVehicle->Links().IsCarSpeed() ? 0.1f : HANDLING_SPEED;
+    return WoodHold::HandlingInterval(trainVehicle->Links().IsCarSpeed(), HANDLING_SPEED);
 }
 
 bool TrainCar::HandleLoading(ILoadStation* stack, float speedMultiplier) {
-    if (stack == nullptr || woodCount >= Capacity() || stack->WoodCount() <= 0) {
+    if (stack == nullptr || hold.woodCount >= Capacity() || stack->WoodCount() <= 0) {
         isHandling = false;
-        loadingProgress = 0.0f;
+        hold.RestartHandling();
         trainVehicle->ChangeMoveState(VehicleState::Moving);
         return false;
     }
     isHandling = true;
-    loadingProgress += trainVehicle->FrameTime() * speedMultiplier;
-    if (loadingProgress >= GetCurHandlngSpeed() && woodAnimaotrCount < Capacity()) {
-        loadingProgress = 0.0f;
+    hold.AddHandlingTime(trainVehicle->FrameTime() * speedMultiplier);
+    if (hold.HandlingDue(GetCurHandlngSpeed()) && hold.woodAnimaotrCount < Capacity()) {
+        hold.RestartHandling();
         LoadWoodFromStation(stack);
     }
     return AllFlightsLanded();
 }
 
 void TrainCar::LoadWoodFromStation(ILoadStation* stack) {
-    if (stack->WoodCount() <= 0 || woodCount >= Capacity() ||
-        woodAnimaotrCount >= static_cast<int>(woodSlots.size())) {
+    if (stack->WoodCount() <= 0 || hold.woodCount >= Capacity() ||
+        hold.woodAnimaotrCount >= static_cast<int>(hold.slots.size())) {
         return;
     }
     tf::Transform* top = stack->GetTopWood();
     if (top == nullptr) {
         return;
     }
-    tf::GameObject* slot = woodSlots[static_cast<std::size_t>(woodAnimaotrCount)];
-    ++woodAnimaotrCount;
+    tf::GameObject* slot = hold.slots[static_cast<std::size_t>(hold.woodAnimaotrCount)];
+    ++hold.woodAnimaotrCount;
     stack->MinusWood(1);
     trainVehicle->Links().CountLoad(stationIndex);
     auto free = std::find_if(flights.begin(), flights.end(),
@@ -170,8 +169,7 @@ void TrainCar::LoadWoodFromStation(ILoadStation* stack) {
         if (flying != nullptr) {
             ObjectPool::Instance().Recycle(flying, true);
         }
-        woodCount = std::min(woodCount + 1, Capacity());
-        RefreshWoodSlots();
+        hold.Land(Capacity());
         return;
     }
     flying->transform().SetPositionAndRotation(top->position(), top->rotation());
@@ -186,51 +184,30 @@ void TrainCar::StepFlights(float deltaTime) {
         if (flight.active() && flight.Step(deltaTime)) {
             ShowTrail(flight.object(), false);
             ObjectPool::Instance().Recycle(flight.object(), true);
-            woodCount = std::min(woodCount + 1, Capacity());
-            RefreshWoodSlots();
+            hold.Land(Capacity());
         }
     }
 }
 
 bool TrainCar::HandleUnloading(float speedMultiplier) {
-    if (woodCount <= 0) {
+    if (hold.woodCount <= 0) {
         isHandling = false;
-        loadingProgress = 0.0f;
+        hold.RestartHandling();
         trainVehicle->ChangeMoveState(VehicleState::Moving);
         return false;
     }
     isHandling = true;
-    loadingProgress += trainVehicle->FrameTime() * speedMultiplier;
-    if (loadingProgress >= GetCurHandlngSpeed()) {
-        loadingProgress = 0.0f;
+    hold.AddHandlingTime(trainVehicle->FrameTime() * speedMultiplier);
+    if (hold.HandlingDue(GetCurHandlngSpeed())) {
+        hold.RestartHandling();
         UnloadWood();
     }
     return true;
 }
 
 void TrainCar::UnloadWood() {
-    if (woodCount > 0 && woodCount <= static_cast<int>(woodSlots.size())) {
-        Send::SendMsg(SendType::WoodInputStackWood,
-                      {woodSlots[static_cast<std::size_t>(woodCount - 1)]});
-    }
-    woodCount = std::max(0, woodCount - 1);
-    RefreshWoodSlots();
-    if (woodCount == 0) {
-        woodAnimaotrCount = 0;
-        if (isNextUnLoadingClear) {
-            isNextUnLoadingClear = false;
-            auto action = std::move(NextUnLoadingEvent);
-            NextUnLoadingEvent = nullptr;
-            if (action) {
-                action();
-            }
-        }
-    }
-}
-
-void TrainCar::RefreshWoodSlots() {
-    for (std::size_t k = 0; k < woodSlots.size(); ++k) {
-        woodSlots[k]->SetActive(static_cast<int>(k) < woodCount);
+    if (hold.UnloadOne()) {
+        hold.RunEmptyAction();
     }
 }
 
@@ -251,8 +228,7 @@ void TrainCar::SetAdCar(BaseAdBoostInfo* info) {
         return;
     }
     adInfo = info;
-    isNextUnLoadingClear = false;
-    NextUnLoadingEvent = nullptr;
+    hold.ForgetEmptyAction();
     if (SkinmeshProxy* skin = trainVehicle->Links().trainSkin) {
         skin->ApplyTo(skinMesh, true);
     }
@@ -266,14 +242,7 @@ void TrainCar::ClearAdInfo() {
 }
 
 void TrainCar::SetUnLoadingClear(std::function<void()> action) {
-    if (woodCount > 0) {
-        NextUnLoadingEvent = std::move(action);
-        isNextUnLoadingClear = true;
-        return;
-    }
-    if (action) {
-        action();
-    }
+    hold.SetUnLoadingClear(std::move(action));
 }
 
 void TrainCar::RefreshLook(bool carSpeed) {

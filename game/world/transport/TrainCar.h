@@ -8,6 +8,7 @@
 #include "engine/scene/Handle.h"
 #include "game/world/transport/LogFlight.h"
 #include "game/world/transport/Wagon.h"
+#include "game/world/transport/WoodHold.h"
 
 namespace tf {
 class MeshRenderer;
@@ -53,21 +54,20 @@ class TrainCar {
     tf::GameObject* CarObject() const { return carObject.get(); }
     Wagon& GetWagon() { return wagon; }
     BaseAdBoostInfo* AdInfo() const { return adInfo; }
-    int WoodCount() const { return woodCount; }
-    int WoodAnimaotrCount() const { return woodAnimaotrCount; }
+    int WoodCount() const { return hold.woodCount; }
+    int WoodAnimaotrCount() const { return hold.woodAnimaotrCount; }
     bool IsAtLoadingStation() const { return isAtLoadingStation; }
     bool IsAtUnloadingStation() const { return isAtUnloadingStation; }
     int StationIndex() const { return stationIndex; }
     float Distance() const { return wagon.placedDistance; }
     int CarIndex() const { return carIndex; }
-    bool AllFlightsLanded() const { return woodCount == woodAnimaotrCount; }
+    bool AllFlightsLanded() const { return hold.woodCount == hold.woodAnimaotrCount; }
 
   private:
     int Capacity() const;
     float GetCurHandlngSpeed() const;
     void LoadWoodFromStation(ILoadStation* stack);
     void UnloadWood();
-    void RefreshWoodSlots();
 
     tf::Handle<tf::GameObject> carObject;
     Wagon wagon;
@@ -75,8 +75,7 @@ class TrainCar {
     TrainVehicle* trainVehicle = nullptr;
     int carIndex = 0;
     BaseAdBoostInfo* adInfo = nullptr;
-    std::vector<tf::GameObject*> woodSlots;
-    int woodCount = 0;
+    WoodHold hold;
     tf::GameObject* speedTrailEffect = nullptr;
     tf::ParticleSystem* upgradeEffect = nullptr;
     tf::ParticleSystem* unlockEffect = nullptr;
@@ -85,11 +84,7 @@ class TrainCar {
     tf::GameObject* objYesAdModle = nullptr;
     bool isAtLoadingStation = false;
     bool isAtUnloadingStation = false;
-    float loadingProgress = 0.0f;
     bool isHandling = false;
-    bool isNextUnLoadingClear = false;
-    std::function<void()> NextUnLoadingEvent;
-    int woodAnimaotrCount = 0;
     tf::SplineComputer* spline = nullptr;
     int stationIndex = 0;
     std::array<LogFlight, 16> flights{};

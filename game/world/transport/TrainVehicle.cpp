@@ -27,9 +27,7 @@ void TrainVehicle::SetData(WorldInfo* info, tf::SplineComputer* road) {
     }
     battleInfo = info;
     moveSpeed = BASE_MOVE_SPEED;
-    woodCount = 0;
-    loadingProgress = 0.0f;
-    woodAnimaotrCount = 0;
+    hold.Reset();
     currentStationIndex = 0;
     currentProgress = 0.0f;
     SetPath(road);

@@ -119,7 +119,7 @@ void TruckVehicle::Update(float speedMultiplier) {
     }
     switch (state) {
         case VehicleState::Idle:
-            if (IsAtUnloadingStation() && woodCount == 0) {
+            if (IsAtUnloadingStation() && hold.woodCount == 0) {
                 isMoving = true;
                 state = VehicleState::Moving;
             } else {
@@ -128,7 +128,7 @@ void TruckVehicle::Update(float speedMultiplier) {
             break;
         case VehicleState::Moving:
             if (IsAtLoadingStation()) {
-                if (currentStation != nullptr && woodCount < Capacity() &&
+                if (currentStation != nullptr && hold.woodCount < Capacity() &&
                     currentStation->WoodCount() >= 1) {
                     isMoving = false;
                     state = VehicleState::Loading;
@@ -136,7 +136,7 @@ void TruckVehicle::Update(float speedMultiplier) {
                     UpdateCurrentStation(true);
                     Move(moveSpeed, speedMultiplier);
                 }
-            } else if (IsAtUnloadingStation() && woodCount > 0) {
+            } else if (IsAtUnloadingStation() && hold.woodCount > 0) {
                 isMoving = false;
                 state = VehicleState::Unloading;
             } else {
@@ -209,9 +209,8 @@ void TruckVehicle::SetAdInfo(BaseAdBoostInfo* info) {
     if (info == nullptr) {
         return;
     }
-    isNextUnLoadingClear = false;
+    hold.ForgetEmptyAction();
     isAdVehicle = true;
-    NextUnLoadingEvent = nullptr;
     if (links.truckSkin != nullptr) {
         links.truckSkin->ApplyTo(skinMesh, true);
     }
