@@ -92,6 +92,15 @@ def collect_button():
             node("Text", [rect((0, 0), (1, 0), (0, 44), (0, 24)), text("1", 36, WHITE, 4, True)]),
         ], active=False),
         hand("Click", (170, -75)),
+        # While the tutorial waits for the next station's price: what to do, and a hand on the
+        # button whenever money waits (shown by the hint's code).
+        node("WaitHint", [rect((0.5, 0.5), None, (10, 10)), {"type": "TutorialWaitHint"}], [
+            node("Bubble", [rect((0.5, 0.5), None, (660, 124), (0, 180), (0.5, 0)),
+                            image("panel_dark", sliced=True)], [
+                node("Text", [rect((0, 0), (1, 1), (-48, -20)), text("", 38, WHITE, 4, True)]),
+            ], active=False),
+            hand("Hand", (170, -75)),
+        ]),
     ])
 
 

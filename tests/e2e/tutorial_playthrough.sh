@@ -113,7 +113,8 @@ expected_hands = {
     "p00_start": "NotUnlock/UI_Hand", "p01_yard": "BtnSpeedGroup/Hand",
     "p03_collect_hand": "BtnCollect/Click", "p04_crane_offer": "NotUnlock/UI_Hand",
     "p05_office_hand": "Office/UI_Hand", "p06_truck": "Root/UI_Hand",
-    "p07_recycle": "BtnSpeedGroup/Hand", "p10_machine_offer": "NotUnlock/UI_Hand",
+    "p07_recycle": "BtnSpeedGroup/Hand", "u08": "WaitHint/Hand",
+    "p10_machine_offer": "NotUnlock/UI_Hand",
 }
 for run, (w, h) in (("main", (540, 960)), ("tall", (1080, 1920))):
     for name, suffix in expected_hands.items():
