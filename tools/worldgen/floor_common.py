@@ -103,6 +103,9 @@ def plot(name="Plot", w=19.0, d=19.0, style="ground"):
 # The spot's look by station kind (the shared parts come in one variant per look).
 PLOT_STYLE = {"Lumberyards": "ground", "Gantrycrane": "water", "Fabricationmachine": "floor"}
 PLOT_SUFFIX = {"ground": "", "water": "_Water", "floor": "_Floor"}
+# Where a spot's signs stand across it: a crane's over its lane, clear of the pile side, where
+# the office's garage stands close by in the train world.
+SIGN_X = {"ground": 0, "water": -5.0, "floor": 0}
 
 
 def not_unlock(style="ground"):
@@ -114,11 +117,12 @@ def not_unlock(style="ground"):
         ui("Face", (300, 100), (0, 6), [image("white_round", "#FF9600", sliced=True)]),
         ui("Coin", (70, 70), (-100, 6), [image("coin_02")]),
         ui("Text", (210, 90), (34, 6), [dict(text("100", 54, "#FFFFFF", 4), bestFit=True, minSize=28)])])
-    unlock_ui = obj("UnlockUI", children=[world_canvas("Canvas", (320, 130), [0, 7.5, -1.0], [button])])
-    tip = world_canvas("Canvas", (260, 90), [0, 12.5, -1.0], [
+    x = SIGN_X[style]
+    unlock_ui = obj("UnlockUI", children=[world_canvas("Canvas", (320, 130), [x, 7.5, -1.0], [button])])
+    tip = world_canvas("Canvas", (260, 90), [x, 12.5, -1.0], [
         ui("Bubble", (260, 90), (0, 0), [image("bubble_tip", sliced=True)]),
         ui("Label", (240, 70), (0, 6), [text("New Station", 40, "#5A3A1A")])])
-    hand = world_canvas("UI_Hand", (110, 110), [5.0, 4.5, -2.0], [
+    hand = world_canvas("UI_Hand", (110, 110), [x + 5.0, 4.5, -2.0], [
         ui("Img", (110, 110), (0, 0), [image("UI_Hand")])], active=False)
     hand["components"].append({"type": "TutorialHand"})
     return obj("NotUnlock", children=[plot(style=style), tip, unlock_ui, hand])
@@ -126,14 +130,15 @@ def not_unlock(style="ground"):
 
 def pr_lock(style="ground"):
     """The lock sign: a post with a board and a padlock; tapping it says why it is locked."""
-    badge = world_canvas("Badge", (200, 200), [0, 8.0, -1.0], [
+    x = SIGN_X[style]
+    badge = world_canvas("Badge", (200, 200), [x, 8.0, -1.0], [
         ui("Ring", (200, 200), (0, 0), [image("white_round", "#8B5A33")]),
         ui("Disc", (176, 176), (0, 0), [image("white_round", "#FFE9B8")]),
         ui("Lock", (120, 120), (0, 4), [image("icon_lock")])])
     parts = [plot("Plot", style=style),
-             cyl("Post", [0, 2.6, -1.0], [0.7, 5.2, 0.7], "#8B5A33", 6), badge]
+             cyl("Post", [x, 2.6, -1.0], [0.7, 5.2, 0.7], "#8B5A33", 6), badge]
     return obj("PR_Lock", components=[{"type": "SceneClickProxy"},
-                                      collider([0, 3.0, -1.0], [14, 6, 14])], children=parts)
+                                      collider([x, 3.0, -1.0], [14, 6, 14])], children=parts)
 
 
 def fx():
