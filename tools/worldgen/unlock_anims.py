@@ -15,6 +15,12 @@ from .prims import at, catmull_rom, mesh, obj, rng, sphere
 
 WORLD_TYPES = {1: "Truck", 2: "Train", 3: "Truck"}
 RIVER_END_A = -260.0
+# Heights of the flat layers. Layers that overlap keep about a tenth of a unit between them:
+# closer than that, the far camera's depth buffer cannot tell them apart and they show as stripes.
+BONE_Y = 0.30    # the dry river bed, over the river's water
+MIDDLE_Y = 0.38  # the water that fills the river as the first lane opens, over the dry bed
+EARTH_Y = 0.47   # the earth over a dry creek, over the river's water where the creeks meet it
+WATER_Y = 0.56   # the water that runs down an opening lane, over the earth of the lanes still shut
 
 
 def _ribbon(points, width, colour, y, clip_start=0.0, scroll=True, **extra):
@@ -43,13 +49,13 @@ def lane_points(stage, lane):
 
 def soil_cover(name, pts, pal, rnd):
     """Earth over a dry creek, with clods and stones."""
-    parts = [obj("Earth", components=[_ribbon(pts, 10.5, "#9C7448", 0.26, scroll=False)])]
+    parts = [obj("Earth", components=[_ribbon(pts, 10.5, "#9C7448", EARTH_Y, scroll=False)])]
     for i in range(0, len(pts), 2):
         p = pts[i]
-        parts.append(sphere(f"Clod{i}", [p[0] + rnd.uniform(-2.5, 2.5), 0.3, p[2] + rnd.uniform(-2.5, 2.5)],
+        parts.append(sphere(f"Clod{i}", [p[0] + rnd.uniform(-2.5, 2.5), EARTH_Y + 0.04, p[2] + rnd.uniform(-2.5, 2.5)],
                             [rnd.uniform(1.2, 2.2), 0.7, rnd.uniform(1.0, 1.8)], "#7E5A36", 5))
         if i % 4 == 0:
-            parts.append(sphere(f"Stone{i}", [p[0] + rnd.uniform(-3, 3), 0.35, p[2] + rnd.uniform(-3, 3)],
+            parts.append(sphere(f"Stone{i}", [p[0] + rnd.uniform(-3, 3), EARTH_Y + 0.09, p[2] + rnd.uniform(-3, 3)],
                                 [1.0, 0.6, 0.8], pal.get("rock", "#9AA0A6"), 5))
     return obj(name, children=parts)
 
@@ -62,18 +68,18 @@ def truck_anim(n, stage, pal):
         show.append(soil_cover(str(lane), creek, pal, rnd))
         anim.append(obj(str(lane)))
         # Segment one runs from the river up the creek, so it fills from the yard down.
-        seg1 = obj("Seg1", active=False, components=[_ribbon(list(reversed(creek)), 8.5, pal["creek"], 0.3, 1.0)])
+        seg1 = obj("Seg1", active=False, components=[_ribbon(list(reversed(creek)), 8.5, pal["creek"], WATER_Y + 0.03, 1.0)])
         seg2 = obj("Seg2", active=False, components=[_ribbon(list(reversed(lane_points(stage, lane))), 5.0,
-                                                              "#5FC0F0C0", 0.27, 1.0, transparent=True)])
+                                                              "#5FC0F0C0", WATER_Y + 0.02, 1.0, transparent=True)])
         splines.append(obj(str(lane), children=[seg1, seg2]))
     river = [at(L.RIVER_R, a) for a in range(int(RIVER_END_A), 34, 8)]
     bone = obj("Bone", children=[
-        obj("Bed", components=[_ribbon(river, L.RIVER_WIDTH + 1, "#C9A872", 0.25, scroll=False)])] + [
+        obj("Bed", components=[_ribbon(river, L.RIVER_WIDTH + 1, "#C9A872", BONE_Y, scroll=False)])] + [
         sphere(f"Pebble{i}", [p[0] + rnd.uniform(-7, 7), 0.3, p[2] + rnd.uniform(-4, 4)],
                [rnd.uniform(1.0, 2.0), 0.5, rnd.uniform(0.8, 1.6)], "#A9A08E", 5) for i, p in enumerate(river[::2])])
-    middle = obj("Madle", at(L.RIVER_R, 30.0, 0.28), [0, 116.196, 0], [42, 42, 42], active=False, components=[
+    middle = obj("Madle", at(L.RIVER_R, 30.0, MIDDLE_Y), [0, 116.196, 0], [42, 42, 42], active=False, components=[
         mesh("plane", [0.55, 1, 0.7], pal["water"], castShadow=False)])
-    end = obj("End", active=False, components=[_ribbon(river, L.RIVER_WIDTH, pal["water"], 0.29, 1.0)])
+    end = obj("End", active=False, components=[_ribbon(river, L.RIVER_WIDTH, pal["water"], MIDDLE_Y + 0.01, 1.0)])
     return obj(f"WaterAnim_{n}", children=[
         obj("Line_Soil", children=[obj("ShowLine", children=show), obj("AnimLine", children=anim)]),
         obj("Line_Water", children=[obj("WaterSpline", children=splines), middle, end]), bone])
@@ -85,7 +91,7 @@ def train_anim(n, stage, pal):
     for lane in (1, 2, 3):
         creek = creek_points(stage, lane)
         beds.append(soil_cover(f"DryBed{lane}", creek, pal, rnd))
-        waters.append(obj(str(lane), active=False, components=[_ribbon(creek, 9.0, pal["creek"], 0.34)]))
+        waters.append(obj(str(lane), active=False, components=[_ribbon(creek, 9.0, pal["creek"], WATER_Y)]))
     return obj(f"WaterAnim_{n}", children=[obj("DryBeds", children=beds), obj("Line_Water", children=waters)])
 
 
