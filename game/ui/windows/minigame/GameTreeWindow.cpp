@@ -74,11 +74,9 @@ void GameTreeWindow::MakeCoins() {
 
 void GameTreeWindow::OnPreOpen() {
     for (tf::GameObject* coin : coins_) {
-        if (coin != nullptr) {
-            tf::KillTweens(coin);
-            coin->SetActive(false);
-        }
+        ui_controls::Show(coin, false);
     }
+    coinsWaiting_ = 0;
     coinsSent_ = 0;
     idle_ = 0.0f;
     addShown_ = 0.0f;
@@ -149,6 +147,7 @@ void GameTreeWindow::Update() {
             ui_controls::Show(objHand, true);
         }
     }
+    FlyCoins(tf::Time::deltaTime());
     if (addShown_ > 0.0f) {
         addShown_ -= dt;
         if (addShown_ <= 0.0f) {
@@ -194,11 +193,30 @@ void GameTreeWindow::OnShowFxMiniGold(MsgArgs) {
         from = tf::Input::screenSize() * 0.5f;
     }
     coinFrom_ = from;
-    const int count = ToolMgr::Instance().RangeWithMax(kMinCoins, kMaxCoins);
-    for (int i = 0; i < count; ++i) {
-        tf::DODelayedCall(kCoinInterval * static_cast<float>(i), [this] {
-            LaunchCoin();
-        }).SetTarget(&gameObject());
+    if (coinsWaiting_ == 0) {
+        nextCoinIn_ = 0.0f;  // the first coin of a burst leaves at once
+    }
+    coinsWaiting_ += ToolMgr::Instance().RangeWithMax(kMinCoins, kMaxCoins);
+}
+
+void GameTreeWindow::FlyCoins(float dt) {
+    for (std::size_t i = 0; i < coins_.size(); ++i) {
+        if (coins_[i] == nullptr || !coins_[i]->activeSelf()) {
+            continue;
+        }
+        CoinFlight& f = flights_[i];
+        f.along = std::min(1.0f, f.along + dt / kCoinFlight);
+        // Slow off the cut, fast into the counter.
+        PlaceCoin(static_cast<int>(i), f.along * f.along);
+        if (f.along >= 1.0f) {
+            CoinArrived(static_cast<int>(i));
+        }
+    }
+    nextCoinIn_ -= dt;
+    while (coinsWaiting_ > 0 && nextCoinIn_ <= 0.0f) {
+        --coinsWaiting_;
+        nextCoinIn_ += kCoinInterval;
+        LaunchCoin();
     }
 }
 
@@ -236,16 +254,10 @@ void GameTreeWindow::LaunchCoin() {
     coin->SetActive(true);
     PlaceCoin(spare, 0.0f);
     ++coinsSent_;
-    tf::DOValue([this, spare] { return flights_[static_cast<std::size_t>(spare)].along; },
-                [this, spare](float v) { PlaceCoin(spare, v); }, 1.0f, kCoinFlight)
-        .SetEase(tf::Ease::InQuad)
-        .SetTarget(coin)
-        .OnComplete([this, spare] { CoinArrived(spare); });
 }
 
 void GameTreeWindow::PlaceCoin(int coin, float along) {
-    CoinFlight& f = flights_[static_cast<std::size_t>(coin)];
-    f.along = along;
+    const CoinFlight& f = flights_[static_cast<std::size_t>(coin)];
     const glm::vec3 p = ToolMgr::GetPoint(f.from, f.bend, f.to, along);
     if (auto* rect = coins_[static_cast<std::size_t>(coin)]->GetComponent<tf::RectTransform>()) {
         rect->SetAnchoredPosition({p.x, p.y});

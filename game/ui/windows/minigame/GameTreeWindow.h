@@ -25,7 +25,8 @@ class ChopTapArea;
 
 // The chopping run's screen: time left, the countdown, the tree's progress and the money
 // chopped so far; a press anywhere chops, and a hand hints after three idle seconds. Each log
-// piece sends two to four gold coins from the cut to the money counter.
+// piece sends two to four gold coins from the cut to the money counter. The coins move in the
+// window's own tick (no tween records or callbacks per coin).
 class GameTreeWindow : public BaseWindowWrapper<GameTreeWindow> {
   public:
     static constexpr std::string_view kWindowName = "GameTreeWindow";
@@ -55,6 +56,7 @@ class GameTreeWindow : public BaseWindowWrapper<GameTreeWindow> {
   private:
     void OnShowFxMiniGold(MsgArgs);
     void MakeCoins();
+    void FlyCoins(float dt);
     void LaunchCoin();
     void PlaceCoin(int coin, float along);
     void CoinArrived(int coin);
@@ -80,6 +82,8 @@ class GameTreeWindow : public BaseWindowWrapper<GameTreeWindow> {
     std::array<tf::GameObject*, kCoinPool> coins_{};
     std::array<CoinFlight, kCoinPool> flights_{};
     glm::vec2 coinFrom_{0.0f};  // screen pixels
+    int coinsWaiting_ = 0;      // coins of the pieces so far that have not left yet
+    float nextCoinIn_ = 0.0f;
     int coinsSent_ = 0;
     std::string timeText_;
     std::string moneyText_;
