@@ -196,6 +196,9 @@ def office_row(name, y, icon):
             node("Text", [rect((0, 0.5), None, (270, 200), (395, 0)), text("", 44, INK, 3, True)]),
             price_button("btnCollect", rect((1, 0.5), None, (270, 140), (-165, 0)), cover="btnCollectUnactive",
                          cost="txtCount", coin_x=52, cost_inset=110, cost_x=40, cost_size=54),
+            # Why the button is grey when its price does not say it (set by the code).
+            node("txtLock", [rect((1, 0.5), None, (300, 56), (-165, -104)), text("", 34, "#B04A2A", 4, True)],
+                 active=False),
         ]),
         hand("Click", (300, -90)),
     ])

@@ -84,6 +84,8 @@ CODE_TEXTS = [
     "Train",
     "Quantity + 1",
     "Capacity + 1",
+    "Buy a truck first",
+    "Buy a train first",
     "load:{0}",
 ]
 

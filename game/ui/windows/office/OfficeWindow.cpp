@@ -36,6 +36,7 @@ void OfficeWindow::Row::Find(OfficeWindow& window, const char* base) {
     txtDesc = window.FindControl<tf::Text>(b + "Text");
     imgIcon = window.FindControl<tf::Image>(b + "Image");
     objNoUp = window.FindChild(b + "btnCollect/btnCollectUnactive");
+    txtLock = window.FindControl<tf::Text>(b + "txtLock");
 }
 
 void OfficeWindow::Row::Apply(const OfficeRowShown& shown) const {
@@ -50,6 +51,12 @@ void OfficeWindow::Row::Apply(const OfficeRowShown& shown) const {
                          RefLanguage::GetValue(shown.descKey));
     }
     ui_controls::Show(objNoUp, shown.cover);
+    if (txtLock != nullptr) {
+        ui_controls::Show(txtLock, !shown.lockKey.empty());
+        if (!shown.lockKey.empty()) {
+            UIUtil::SetText(txtLock, shown.lockKey);
+        }
+    }
 }
 
 void OfficeWindow::InitCtrl() {
@@ -123,7 +130,7 @@ void OfficeWindow::OnRefresh(MsgArgs) {
 nlohmann::json OfficeWindow::DumpState() const {
     const OfficeShown& s = model.Shown();
     const auto row = [](const OfficeRowShown& r) {
-        return nlohmann::json{{"price", r.priceText}, {"canBuy", !r.cover}};
+        return nlohmann::json{{"price", r.priceText}, {"canBuy", !r.cover}, {"lock", r.lockKey}};
     };
     return {{"open", hasOpen}, {"count", row(s.count)}, {"load", row(s.load)}};
 }

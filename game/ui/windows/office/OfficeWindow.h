@@ -40,6 +40,7 @@ class OfficeWindow : public BaseWindowWrapper<OfficeWindow> {
         tf::Text* txtDesc = nullptr;
         tf::Image* imgIcon = nullptr;
         tf::GameObject* objNoUp = nullptr;
+        tf::Text* txtLock = nullptr;  // why it is grey, when the price does not say it
         void Find(OfficeWindow& window, const char* base);
         void Apply(const OfficeRowShown& shown) const;
     };

@@ -39,6 +39,12 @@ void OfficeWindowModel::Refresh() {
     shown.load.nameKey = std::string(type);
     shown.load.descKey = "Capacity + 1";
     shown.load.cover = world->IsWoodCarMaxLoad() || !world->IsBuyWoodCarLoad();
+    // More load needs a vehicle to carry it; the grey button alone would not say so.
+    shown.load.lockKey.clear();
+    if (!world->IsWoodCarMaxLoad() && !world->IsWoodCarUnlock()) {
+        shown.load.lockKey =
+            world->worldType == WorldType::Train ? "Buy a train first" : "Buy a truck first";
+    }
     shown.hand = TutorialMgr::Instance().IsEqualsTutorial(TutorialType::UnlockCar);
 }
 

@@ -12,6 +12,9 @@ struct OfficeRowShown {
     std::string nameKey;
     std::string descKey;
     bool cover = false;
+    // Why the purchase cannot be made yet when the price alone does not say it (a language
+    // key; empty when there is no such reason).
+    std::string lockKey;
 };
 
 struct OfficeShown {

@@ -154,6 +154,32 @@ TEST_F(PanelModelTest, OfficeShowsFreeMaxAndRefusesWhatItCannotSell) {
     EXPECT_TRUE(office.Shown().count.cover);
 }
 
+// More load needs a vehicle: without one the grey load button says so, whatever the gold,
+// in the words of the world's own vehicle.
+TEST_F(PanelModelTest, OfficeLoadWithoutAVehicleSaysToBuyOneFirst) {
+    const struct {
+        game::WorldType type;
+        const char* key;
+    } cases[] = {{game::WorldType::Truck, "Buy a truck first"},
+                 {game::WorldType::Train, "Buy a train first"}};
+    game::WorldInfo& world = World();
+    Currency().SetGold(1e40);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        world.worldType = c.type;
+        world.SetWoodCarCount(0);
+        game::OfficeWindowModel office;
+        office.Refresh();
+        EXPECT_TRUE(office.Shown().load.cover);
+        EXPECT_EQ(office.Shown().load.lockKey, c.key);
+        EXPECT_EQ(office.Shown().count.lockKey, "");
+        world.SetWoodCarCount(1);
+        office.Refresh();
+        EXPECT_FALSE(office.Shown().load.cover);
+        EXPECT_EQ(office.Shown().load.lockKey, "");
+    }
+}
+
 TEST_F(PanelModelTest, FreeHireIsOfferedOnTheFirstEntryOnly) {
     Worlds().SetIsFreeCar(true);
     game::WorldInfo& world = World();
