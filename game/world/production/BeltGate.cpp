@@ -108,9 +108,9 @@ void BeltGate::Update() {
 }
 
 void BeltGate::PlaceFlap() {
-    if (hinge_ != nullptr) {
+    if (tf::GameObject* hinge = hinge_.get()) {
         // Products run along the gate's +z: the flap's lower edge swings that way.
-        hinge_->transform().SetLocalEulerAngles({-angle_, 0.0f, 0.0f});
+        hinge->transform().SetLocalEulerAngles({-angle_, 0.0f, 0.0f});
     }
 }
 

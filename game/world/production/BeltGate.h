@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 
 namespace game {
 
@@ -44,7 +46,7 @@ class BeltGate : public tf::Component {
     void SetLayers(int layer);
     void PlaceFlap();
 
-    tf::GameObject* hinge_ = nullptr;
+    tf::Handle<tf::GameObject> hinge_;
     int occupants_ = 0;
     unsigned epoch_ = 1;
     float angle_ = 0.0f;

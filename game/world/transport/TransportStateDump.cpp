@@ -3,6 +3,7 @@
 #include "game/core/StateDump.h"
 #include "game/economy/FloorInfo.h"
 #include "game/economy/WorldInfo.h"
+#include "game/world/production/BeltGate.h"
 #include "game/world/production/BuildingManager.h"
 #include "game/world/production/LineProducts.h"
 #include "game/world/production/LineProductsManager.h"
@@ -113,8 +114,16 @@ void WriteTransport(nlohmann::json& document) {
         for (const auto& [floor, hits] : lines->AllMachineHits()) {
             pays[std::string(EnumName(floor->floorChildType))] = hits;
         }
-        section["products"] = {
-            {"onBelt", belts}, {"finished", lines->FinishedProducts()}, {"machinePasses", pays}};
+        // The flap gates along the belts: how many are shown, how many stand open.
+        int open = 0;
+        for (const BeltGate* gate : BeltGate::Live()) {
+            open += gate->IsOpen() ? 1 : 0;
+        }
+        section["products"] = {{"onBelt", belts},
+                               {"finished", lines->FinishedProducts()},
+                               {"machinePasses", pays},
+                               {"gates", static_cast<int>(BeltGate::Live().size())},
+                               {"gatesOpen", open}};
     }
     if (const BuildingManager* building = view->Buildings()) {
         section["buildingLevel"] = building->GetCurrentBuildingLevel();
