@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Checks the shipped interface atlas and sounds (standard library only, runs as a ctest).
 
-- the index assets/Atlas/UI.json matches its page images assets/Atlas/<page>.png: same sizes, a
-  power-of-two width and a height in whole 4-texel blocks (what block texture compression
-  needs), both up to 4096, exactly one resident page, every sprite on a listed page and its
+- the index assets/Atlas/UI.json matches its page images assets/Atlas/<page>.png: same sizes,
+  both sides in whole 4-texel blocks (what block texture compression needs) and up to 4096, exactly one resident page, every sprite on a listed page and its
   rectangle inside that page, no two rectangles of a page overlapping, sane 9-slice borders,
   and every sprite the main screen or the world names on the resident page (tools/atlas/pages.py
   says which those are; a sprite left on a window's page would hold that page all the time);
@@ -39,10 +38,6 @@ def png_size(path):
     if len(head) < 24 or head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
         raise ValueError(f"{path} is not a PNG file")
     return struct.unpack(">II", head[16:24])
-
-
-def is_pow2(v):
-    return v > 0 and v & (v - 1) == 0
 
 
 def check_rect(name, s, width, height):
@@ -116,8 +111,8 @@ def check_atlas(root):
         page = pages[p]
         if (page.get("width"), page.get("height")) != (width, height):
             errors.append(f"atlas page {p}: index says {page.get('width')}x{page.get('height')}, image is {width}x{height}")
-        if not (is_pow2(width) and height % 4 == 0 and 0 < height and width <= MAX_SIDE and height <= MAX_SIDE):
-            errors.append(f"atlas page {p}: {width}x{height} is not a power-of-two width and a height in 4-texel blocks, at most {MAX_SIDE}")
+        if not (width % 4 == 0 and height % 4 == 0 and 0 < width <= MAX_SIDE and 0 < height <= MAX_SIDE):
+            errors.append(f"atlas page {p}: {width}x{height} is not in whole 4-texel blocks, at most {MAX_SIDE}")
     resident = [p for p, page in pages.items() if page.get("resident") is True]
     if len(resident) != 1:
         errors.append(f"atlas: {len(resident)} resident pages ({', '.join(resident)}), not one")

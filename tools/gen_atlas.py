@@ -3,8 +3,9 @@
 
 The sprites are split into pages by where the game shows them (tools/atlas/pages.py): the page
 "UI" stays loaded, the others load while something on screen needs them. Writes one PNG per
-page, assets/Atlas/<page>.png (a power of two wide, as tall as its shelves, at most 4096 x 4096,
-every sprite with 2 px of padding filled by repeating its edge pixels), and the index
+page, assets/Atlas/<page>.png (as small as its shelves allow, both sides whole 4-texel blocks,
+at most 4096 x 4096, every sprite with 2 px of padding filled by repeating its edge pixels), and
+the index
 assets/Atlas/UI.json:
 
     {"pages": {"UI": {"image": "UI.png", "width": W, "height": H, "resident": true}, ...},
@@ -39,6 +40,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT_DIR = ROOT / "assets" / "Atlas"
 PAD = 2
 MAX_SIDE = 4096
+COMFORT_SIDE = 2048
 # A page of window sprites holds about this many texels (2.4 MB once loaded): a window loads its
 # own page and the shared one, not every window's pictures.
 WINDOW_PAGE_TEXELS = 600_000
@@ -59,12 +61,14 @@ def render_all(names, jobs):
 
 
 def shelf_pack(sizes, width):
-    """Tallest first, left to right in rows; returns placements and the used height."""
+    """Tallest first, left to right in rows; returns placements and the used height. Every
+    sprite's cell (the sprite and its padding) is whole 4 x 4 blocks on the block grid, so a
+    block-compressed page never mixes two sprites in one block."""
     order = sorted(sizes, key=lambda n: (-sizes[n][1], -sizes[n][0], n))
     x = y = row_h = 0
     spots = {}
     for n in order:
-        w, h = sizes[n][0] + 2 * PAD, sizes[n][1] + 2 * PAD
+        w, h = round_up4(sizes[n][0] + 2 * PAD), round_up4(sizes[n][1] + 2 * PAD)
         if w > width:
             return None, None
         if x + w > width:
@@ -76,30 +80,32 @@ def shelf_pack(sizes, width):
 
 
 def round_up4(v):
-    # Only the width is a power of two; the height stops just below the last shelf, since every
-    # row of texels left empty is memory the GL driver keeps (with its mipmaps) for nothing.
+    # Sides are whole 4-texel blocks and no more: every row or column of texels left empty is
+    # memory the GL driver keeps for nothing.
     return (v + 3) // 4 * 4
 
 
 def pack(sizes):
+    """The smallest page (width, height, placements) the shelves fit in; a page whose longer
+    side is at most COMFORT_SIDE is preferred, since every GL driver takes that size."""
     best = None
-    side = 64
-    while side <= MAX_SIDE:
+    widest = max(w for w, _ in sizes.values()) + 2 * PAD
+    for side in range(round_up4(widest), MAX_SIDE + 1, 4):
         spots, used = shelf_pack(sizes, side)
-        if spots is not None:
-            height = round_up4(used)
-            key = (side * height, max(side, height))
-            if height <= MAX_SIDE and (best is None or key < (best[0] * best[1], max(best[0], best[1]))):
-                best = (side, height, spots)
-        side *= 2
+        height = round_up4(used)
+        if spots is None or height > MAX_SIDE:
+            continue
+        key = (max(side, height) > COMFORT_SIDE, side * height, max(side, height))
+        if best is None or key < best[0]:
+            best = (key, side, height, spots)
     if best is None:
-        raise SystemExit("gen_atlas: the sprites do not fit in 4096 x 4096")
-    return best
+        raise SystemExit(f"gen_atlas: the sprites do not fit in {MAX_SIDE} x {MAX_SIDE}")
+    return best[1:]
 
 
 def padded_area(name):
     w, h = CATALOG[name][0], CATALOG[name][1]
-    return (w + 2 * PAD) * (h + 2 * PAD)
+    return round_up4(w + 2 * PAD) * round_up4(h + 2 * PAD)
 
 
 def page_members(groups):

@@ -11,11 +11,19 @@
 namespace tf::platform {
 
 namespace {
-GlTexture Upload(const unsigned char* rgba, int w, int h, bool mipmaps) {
+// `format` is GL_RGBA8 or a compressed format the driver encodes the pixels into; a driver
+// that refuses the compressed format gets the plain pixels instead.
+GlTexture Upload(const unsigned char* rgba, int w, int h, bool mipmaps, GLenum format) {
     GlTexture t{0, w, h};
     glGenTextures(1, &t.id);
     glBindTexture(GL_TEXTURE_2D, t.id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba);
+    if (format != GL_RGBA8 && glGetError() != GL_NO_ERROR) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -28,9 +36,10 @@ GlTexture Upload(const unsigned char* rgba, int w, int h, bool mipmaps) {
 }
 }  // namespace
 
-TextureCache::TextureCache() {
+TextureCache::TextureCache()
+    : blockCompression_(epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc")) {
     const unsigned char white[4] = {255, 255, 255, 255};
-    white_ = Upload(white, 1, 1, false);
+    white_ = Upload(white, 1, 1, false, GL_RGBA8);
 }
 
 TextureCache::~TextureCache() {
@@ -71,8 +80,14 @@ TextureCache::Entry& TextureCache::Load(std::string_view path, bool onDemand) {
                                                     &w, &h, &channels, 4);
         if (rgba != nullptr) {
             // Sprite atlases are drawn near their own size (the interface, particle sprites):
-            // mipmaps would only add a third to the largest textures the game holds.
-            texture = Upload(rgba, w, h, !path.starts_with("Atlas/"));
+            // mipmaps would only add a third to the largest textures the game holds. Atlas
+            // pages are block-compressed where the driver can: a quarter of the memory, for
+            // about half as long again to load (the generator keeps every sprite on whole
+            // blocks, so no block mixes two sprites).
+            const bool atlas = path.starts_with("Atlas/");
+            const bool compress = atlas && blockCompression_ && w % 4 == 0 && h % 4 == 0;
+            texture =
+                Upload(rgba, w, h, !atlas, compress ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_RGBA8);
             stbi_image_free(rgba);
         } else {
             LogError(

@@ -17,7 +17,8 @@ struct GlTexture {
 // Textures by resource path ("Atlas/UI.png" or "Textures/bark"). A missing or undecodable
 // image logs one line and yields the white texture, and is not retried.
 //
-// Most textures are loaded once and kept. An on-demand texture (an atlas page of window
+// Most textures are loaded once and kept. Atlas pages are block-compressed (S3TC) where the
+// driver can. An on-demand texture (an atlas page of window
 // pictures) is loaded, in the frame that first draws from it, and released once no frame has
 // drawn from it for kIdleSeconds: the memory a window's pictures take is held while the window
 // is open and a while after, not for the whole run.
@@ -55,6 +56,7 @@ class TextureCache {
     };
     Entry& Load(std::string_view path, bool onDemand);
 
+    bool blockCompression_ = false;  // the driver takes S3TC textures
     GlTexture white_;
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> textures_;
     bool anyOnDemand_ = false;

@@ -12,7 +12,9 @@ name it, so a new sprite finds its page without an entry here:
 - named by two or more windows (frames, headers, close and advertisement buttons): "UI_Window";
 - named by one window (or one design table) only: packed with the others of its window into
   the pages "UI_1", "UI_2", ... (a window's own sprites stay together on one page);
-- named nowhere the scan can see (code builds the name, as for the products): "UI_Other".
+- named nowhere the scan can see: "UI_Other". A numbered sprite named nowhere ("ranking7",
+  "shop_timewarp_3": code builds the name from a number) goes where the others of its series
+  that are named go.
 
 FAMILIES overrides the scan for sprites whose names the code builds, where the literal names
 the scan would see say little (a station's prefab names its first product picture, but the
@@ -61,6 +63,7 @@ SHARED_PAGE = "UI_Window"
 MINIGAME_PAGE = "UI_MiniGame"
 OTHER_PAGE = "UI_Other"
 
+_NUMBERED = re.compile(r"^(.*?)\d+$")
 _QUOTED = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 _CELL = re.compile(r"[^\t\r\n]+")
 
@@ -103,6 +106,13 @@ def assign(root, names):
     """name -> page group: RESIDENT_PAGE, SHARED_PAGE, MINIGAME_PAGE, OTHER_PAGE, a FAMILIES key,
     or ("window", place) for a sprite only one window names (packed into numbered pages later)."""
     places = where_named(root, names)
+    series = {}
+    for name in names:
+        if (m := _NUMBERED.match(name)) and m.group(1):
+            series.setdefault(m.group(1), set()).update(places[name])
+    for name in names:
+        if not places[name] and (m := _NUMBERED.match(name)) and m.group(1):
+            places[name] = set(series[m.group(1)])
     groups = {}
     for name in sorted(names):
         family = next((page for page, pattern in FAMILIES.items() if pattern.match(name)), None)
