@@ -96,7 +96,7 @@ std::unique_ptr<TextShaper> TextShaper::Create(const FontLibrary& fonts) {
 
 TextShaper::~TextShaper() {
     for (Face& face : faces_) {
-        face.sizes.clear();
+        face.render.reset();
         face.metrics.reset();
     }
     if (ttfStarted_) {
@@ -119,11 +119,13 @@ TextShaper::FontPtr TextShaper::Open(FontSlot slot, int pixelSize, int hinting) 
 
 TTF_Font* TextShaper::FontAt(FontSlot slot, int pixelSize) {
     Face& face = FaceOf(slot);
-    auto it = face.sizes.find(pixelSize);
-    if (it == face.sizes.end()) {
-        it = face.sizes.emplace(pixelSize, Open(slot, pixelSize, TTF_HINTING_LIGHT)).first;
+    if (!face.render) {
+        face.render = Open(slot, pixelSize, TTF_HINTING_LIGHT);
+        face.renderSize = pixelSize;
+    } else if (face.renderSize != pixelSize && TTF_SetFontSize(face.render.get(), pixelSize) == 0) {
+        face.renderSize = pixelSize;
     }
-    return it->second.get();
+    return face.render.get();
 }
 
 bool TextShaper::Provides(FontSlot slot, char32_t cp) const {

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,7 +73,11 @@ class TextShaper {
         MappedFile data;  // every size of the face reads the one mapping of the file
         long index = 0;
         FontPtr metrics;
-        std::map<int, FontPtr> sizes;
+        // One font renders every size: a size is switched to when a glyph of it is drawn the
+        // first time (the glyph atlas keeps what was drawn), instead of one open font per size
+        // ever shown (about 200 KB each, and layouts that fit text to a box use many sizes).
+        FontPtr render;
+        int renderSize = 0;
     };
 
     TextShaper() = default;

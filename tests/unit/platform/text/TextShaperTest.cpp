@@ -49,6 +49,27 @@ TEST_F(TextShaper, ThaiIsShapedSoToneMarksSitOnTheirConsonant) {
                 shaper->GlyphAdvance(FontSlot::Thai, U'\u0E17'), 1);
 }
 
+TEST_F(TextShaper, EverySizeDrawsTheSameWhateverSizeWasDrawnBefore) {
+    // One font draws every size, switching between them: a glyph comes out the same after
+    // other sizes as the first time, Thai shaping included.
+    const auto first = shaper->RenderGlyph(FontSlot::Main, U'g', 21);
+    const auto thai = shaper->RenderString(FontSlot::Thai, U"\u0E17\u0E48", 33);
+    const auto large = shaper->RenderGlyph(FontSlot::Main, U'g', 60);
+    EXPECT_GT(large.height, 2 * first.height);
+    for (const int size : {9, 44, 21, 17}) {
+        shaper->RenderGlyph(FontSlot::Main, U'\u91D1', size);
+        shaper->RenderGlyph(FontSlot::Thai, U'\u0E17', size);
+    }
+    const auto again = shaper->RenderGlyph(FontSlot::Main, U'g', 21);
+    EXPECT_EQ(again.width, first.width);
+    EXPECT_EQ(again.height, first.height);
+    EXPECT_EQ(again.top, first.top);
+    EXPECT_EQ(again.alpha, first.alpha);
+    const auto thaiAgain = shaper->RenderString(FontSlot::Thai, U"\u0E17\u0E48", 33);
+    EXPECT_EQ(thaiAgain.top, thai.top);
+    EXPECT_EQ(thaiAgain.alpha, thai.alpha);
+}
+
 TEST_F(TextShaper, MetricsScaleLinearlyAndAddUp) {
     EXPECT_FLOAT_EQ(metrics->Advance(U'W', 32.0f), 2.0f * metrics->Advance(U'W', 16.0f));
     EXPECT_FLOAT_EQ(metrics->MeasureAdvance(U"Wi", 20.0f),
