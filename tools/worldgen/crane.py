@@ -128,14 +128,14 @@ def pile(span):
         F.ui("Board", (250, 100), (0, 0), [F.image("panel_sign", sliced=True)]),
         F.ui("Icon", (70, 70), (-70, 2), [F.image("icon_logs")]),
         F.ui("Text", (150, 80), (35, 2), [F.text(": 0", 48, "#5A3A1A", 4)])])
-    # The sign leans back to face the camera: it stands inside the gantry's legs, so no leg
-    # cuts its count, with the arm passing in front of it.
-    shelf = obj("UI_shelf", [-5.0, 9.0, -GAUGE - 0.5], active=False, children=[sign])
+    # The sign stands inside the gantry's legs, so no leg cuts its count, with the arm passing in
+    # front of it, and far enough up the screen to clear the garage below it in the train world.
+    shelf = obj("UI_shelf", [-5.0, 9.0, 0.0], active=False, children=[sign])
     base = box("Pallet", [0, 0.05, 0], [8.0, 0.1, 7.0], "#8B5A33", castShadow=False)
     return obj("WoodStack", [span / 2 - 2.0, 0, 0], children=[
         base, obj("Wood", children=woods), shelf,
         # The coins rise above the sign and in front of the legs, the cabin and the arm.
-        obj("ShowGoldTipPoint", [-5.0, 18.0, -GAUGE - 3.5])])
+        obj("ShowGoldTipPoint", [-5.0, 21.0, -GAUGE - 3.5])])
 
 
 def _tap_only(station):
