@@ -77,8 +77,11 @@ def truck_anim(n, stage, pal):
         obj("Bed", components=[_ribbon(river, L.RIVER_WIDTH + 1, "#C9A872", BONE_Y, scroll=False)])] + [
         sphere(f"Pebble{i}", [p[0] + rnd.uniform(-7, 7), 0.3, p[2] + rnd.uniform(-4, 4)],
                [rnd.uniform(1.0, 2.0), 0.5, rnd.uniform(0.8, 1.6)], "#A9A08E", 5) for i, p in enumerate(river[::2])])
+    # The river's own width and moving water, so the pool where the creeks meet reads as more of
+    # the river rather than a flat sheet with straight edges across the banks.
     middle = obj("Madle", at(L.RIVER_R, 30.0, MIDDLE_Y), [0, 116.196, 0], [42, 42, 42], active=False, components=[
-        mesh("plane", [0.55, 1, 0.7], pal["water"], castShadow=False)])
+        mesh("plane", [L.RIVER_WIDTH / 42.0, 1, 0.7], pal["water"], castShadow=False,
+             texture="Prefab/ShowcaseWater", uvScale=[1.0, 0.7 * 42.0 / 6.0], uvScroll=[0, -0.35])])
     end = obj("End", active=False, components=[_ribbon(river, L.RIVER_WIDTH, pal["water"], MIDDLE_Y + 0.01, 1.0)])
     return obj(f"WaterAnim_{n}", children=[
         obj("Line_Soil", children=[obj("ShowLine", children=show), obj("AnimLine", children=anim)]),
