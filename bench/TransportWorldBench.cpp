@@ -2,11 +2,12 @@
 #include <nlohmann/json.hpp>
 
 #include <unistd.h>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
+#include <string_view>
 
 #include "bench/AllocationCounter.h"
 #include "engine/animation/Animator.h"
@@ -90,25 +91,39 @@ void RunDriven(tf::Engine& engine) {
     engine.routines().Tick(time.time, time.unscaledTime);
 }
 
-void RunGameTicks() {
-    StockPiles();
-    game::boot::TickContext context;
-    for (const auto& step : game::boot::MainFrameTicks()) {
-        step.run(context);
-    }
-    for (const auto& step : game::boot::FixedStepTicks()) {
-        step.run(context);
+// Allocations of the measured frames, by tick row: the main frame's rows in order, then the
+// fixed step's, then what the game drives. A fixed table, so counting allocates nothing.
+struct RowAllocations {
+    static constexpr std::size_t kRows = 32;
+    std::array<std::uint64_t, kRows> count{};
+    std::array<const char*, kRows> name{};
+};
+
+void Counted(RowAllocations& rows, std::size_t row, const char* name, auto&& run) {
+    const auto before = tf::bench::AllocationCount();
+    run();
+    if (row < RowAllocations::kRows) {
+        rows.count[row] += tf::bench::AllocationCount() - before;
+        rows.name[row] = name;
     }
 }
 
-void RunLogicFrame(tf::Engine& engine) {
-    RunGameTicks();
-    RunDriven(engine);
+void RunLogicFrame(tf::Engine& engine, RowAllocations& rows) {
+    StockPiles();
+    game::boot::TickContext context;
+    std::size_t row = 0;
+    for (const auto& step : game::boot::MainFrameTicks()) {
+        Counted(rows, row++, step.name, [&] { step.run(context); });
+    }
+    for (const auto& step : game::boot::FixedStepTicks()) {
+        Counted(rows, row++, step.name, [&] { step.run(context); });
+    }
+    Counted(rows, row, "driven", [&] { RunDriven(engine); });
 }
 
 // The game logic of one frame of a busy world (every tick of the main loop and the fixed-step
 // tick, with the tweens, animators and routines it drives, without the physics step), after the
-// whole frame for comparison.
+// whole frame for comparison. The allocations of the logic frames are also shown by tick row.
 void BM_TransportWorldLogic(benchmark::State& state) {
     tf::SetLogConsoleEnabled(false);
     const int world = static_cast<int>(state.range(0));
@@ -150,41 +165,26 @@ void BM_TransportWorldLogic(benchmark::State& state) {
         time.deltaTime = kFrame;
         const auto before = tf::bench::AllocationCount();
         std::int64_t frames = 0;
+        RowAllocations rows;
         for (auto _ : state) {
-            RunLogicFrame(engine);
+            RunLogicFrame(engine, rows);
             ++frames;
         }
         state.counters["allocs_per_frame"] =
             static_cast<double>(tf::bench::AllocationCount() - before) /
             static_cast<double>(frames);
-        // Where allocations come from: each tick row of the same logic frames, counted alone
-        // (the rows still run together, so what one row hands the next is taken up as in play).
-        {
-            std::map<std::string, std::uint64_t> rows;
-            constexpr int kRowFrames = 600;
-            for (int i = 0; i < kRowFrames; ++i) {
-                StockPiles();
-                game::boot::TickContext context;
-                auto counted = [&rows](const char* name, auto&& run) {
-                    const auto a = tf::bench::AllocationCount();
-                    run();
-                    rows[name] += tf::bench::AllocationCount() - a;
-                };
-                for (const auto& step : game::boot::MainFrameTicks()) {
-                    counted(step.name, [&] { step.run(context); });
-                }
-                for (const auto& step : game::boot::FixedStepTicks()) {
-                    counted(step.name, [&] { step.run(context); });
-                }
-                counted("driven", [&] { RunDriven(engine); });
+        // Where they come from: the world view's tick (yard, vehicles, belt) always, the other
+        // rows when they allocated at all.
+        for (std::size_t row = 0; row < RowAllocations::kRows; ++row) {
+            const char* name = rows.name[row];
+            if (name == nullptr) {
+                continue;
             }
-            // The world view's tick (yard, vehicles, belt) always; other rows when they allocate.
-            state.counters["allocs_world_view"] =
-                static_cast<double>(rows["WorldViewMgr.Update"]) / kRowFrames;
-            for (const auto& [name, n] : rows) {
-                if (n > 0 && name != "WorldViewMgr.Update") {
-                    state.counters["allocs_" + name] = static_cast<double>(n) / kRowFrames;
-                }
+            const bool world = std::string_view(name) == "WorldViewMgr.Update";
+            if (world || rows.count[row] > 0) {
+                state.counters[world ? std::string("allocs_world_view")
+                                     : "allocs_" + std::string(name)] =
+                    static_cast<double>(rows.count[row]) / static_cast<double>(frames);
             }
         }
         game::WorldView* view = game::WorldViewMgr::Instance().GetCurBattleView();
