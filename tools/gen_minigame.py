@@ -86,6 +86,7 @@ FACING_RIGHT = [FACING[2], 0.0, -FACING[0]]
 # 0.95 to his right, where his right hand carries the axe.
 CHOPPER_AT = add(add([CUT[0], 0.0, CUT[2]], FACING, -1.95 * CHOPPER_SCALE), FACING_RIGHT, -0.95 * CHOPPER_SCALE)
 PILE_AT = view(-6.4, 0.8)
+FALL = unit(view(-0.8, -0.6))  # where the felled crown falls
 PILE_YAW = heading(view(0.0, 1.0))  # the logs point at the camera, their cut ends showing
 
 
@@ -113,8 +114,9 @@ def crown(top):
 
 
 def fall_pose(top):
-    """Where the crown ends when the last segment goes: tipped over away from the camera."""
-    away = [-NEAR[0], 0.0, -NEAR[1]]
+    """Where the crown ends when the last segment goes: tipped over to the back left, behind the
+    pile, so it shows lying across the view rather than end-on."""
+    away = FALL
     # The rotation about the ground axis across the view that takes the crown's up to `away`,
     # 84 degrees of it, as Euler angles (applied z, x, y).
     axis = [away[2], 0.0, -away[0]]  # up × away
@@ -190,7 +192,7 @@ def fx():
         obj("Chips", CUT, aim(spray), components=[chips()]),
         obj("Smoke", CUT, components=[dust()]),
         # Where the felled crown hits the ground.
-        obj("Fall", view(0, -16, 0.5), components=[dust(size=[5.0, 8.0], count=24, spread=8.0)]),
+        obj("Fall", add([0, 0.5, 0], FALL, 17.0), components=[dust(size=[5.0, 8.0], count=24, spread=8.0)]),
     ])
 
 

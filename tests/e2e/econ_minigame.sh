@@ -37,9 +37,9 @@ shot() { [ -n "${SHOTS:-}" ] && echo "screenshot $SHOTS/$1_$size.png"; }
     echo "tap $modal/Win_MiniGamePauseWindow/Root/BG/btnContinue"
     echo "wait 10 frames"
     for i in $(seq 1 100); do echo "tap $run/TapArea"; echo "wait 1 frames"; done
-    echo "wait 0.6"
+    echo "wait 1.2"
     shot GameTreeWindow_Felled
-    echo "wait 2.9"
+    echo "wait 2.3"
     shot MiniGameResultWindow
     echo "dump result.json"
     echo "tap $modal/Win_MiniGameResultWindow/Root/BG/Win/btnCollect"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/camera/Camera.h"
@@ -113,6 +115,11 @@ TEST_F(MiniGameRunTest, TheLastChopFellsTheCrownAndTheNextRunStartsWhole) {
     game.StepSeconds(1.0);
     EXPECT_FLOAT_EQ(spot->CrownFallen(), 1.0f);
     EXPECT_FALSE(hint->activeSelf());
+    // The crown lies on the ground, across the view rather than towards or away from it.
+    const glm::vec3 up = Tree("BigTree/Trunk/Crown")->transform().up();
+    const glm::vec3 right = tf::Camera::main()->transform().right();
+    EXPECT_LT(std::abs(up.y), 0.2f);
+    EXPECT_GT(std::abs(glm::dot(up, right)), 0.5f);
     EXPECT_EQ(spot->PiecesFlying(), 0);
     MiniGameMgr::Instance().ExitMiniGame();
     game.StepFrames(1);
