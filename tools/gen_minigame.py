@@ -42,7 +42,7 @@ SHIRT = "#C8372D"
 HAT = "#D9482B"
 JEANS = "#34507A"
 BOOTS = "#4A3220"
-CHOPPER_SCALE = 1.35
+CHOPPER_SCALE = 1.6
 
 VIEW_YAW = 132.64136
 _vy = math.radians(VIEW_YAW)
@@ -78,13 +78,14 @@ def add(a, b, k=1.0):
 
 # The blow lands on the trunk's side that faces the chopper, a little behind the trunk's middle
 # so the player sees the chopper from three quarters front.
-CHOP_SIDE = unit(view(1.0, -0.55))
+CHOP_SIDE = unit(view(1.0, -0.1))
 CUT = add([0, 2.9, 0], CHOP_SIDE, TRUNK_RADIUS + 0.1)
 FACING = [-CHOP_SIDE[0], 0.0, -CHOP_SIDE[2]]
 FACING_RIGHT = [FACING[2], 0.0, -FACING[0]]
 # The blade at the end of the blow, from the chopper's feet (model units × scale): 1.9 ahead,
-# 0.95 to his right, where his right hand carries the axe.
-CHOPPER_AT = add(add([CUT[0], 0.0, CUT[2]], FACING, -1.95 * CHOPPER_SCALE), FACING_RIGHT, -0.95 * CHOPPER_SCALE)
+# 0.95 to his left, where his left hand carries the axe: the hand on the camera's side, so the
+# player sees the blade bite.
+CHOPPER_AT = add(add([CUT[0], 0.0, CUT[2]], FACING, -1.95 * CHOPPER_SCALE), FACING_RIGHT, 0.95 * CHOPPER_SCALE)
 PILE_AT = view(-6.4, 0.8)
 FALL = unit(view(-0.8, -0.6))  # where the felled crown falls
 PILE_YAW = heading(view(0.0, 1.0))  # the logs point at the camera, their cut ends showing
@@ -166,7 +167,7 @@ def pile():
 def chips():
     # Pale splinters bursting out of the cut at each blow; the code emits them.
     return {"type": "ParticleSystem", "duration": 1.0, "looping": False, "playOnAwake": False,
-            "startLifetime": [0.45, 0.8], "startSpeed": [7.0, 13.0], "startSize": [0.35, 0.75],
+            "startLifetime": [0.45, 0.8], "startSpeed": [7.0, 13.0], "startSize": [0.3, 0.6],
             "startRotation": [0, 360], "rotationSpeed": [-540, 540],
             "startColor": ["#F3D9A4", "#C98E52"], "gravityModifier": 2.2,
             "simulationSpace": "world", "maxParticles": 60, "rateOverTime": 0,
@@ -187,7 +188,8 @@ def dust(size=(1.6, 2.6), count=16, spread=0.8):
 
 
 def fx():
-    spray = add(add(CHOP_SIDE, [0, 0.9, 0]), list(view(0, 1.0)), 0.45)
+    # Up and out towards the camera, so the chips fly clear of the chopper's face.
+    spray = add(add(CHOP_SIDE, [0, 1.6, 0], 0.5), list(view(0, 1.0)), 0.9)
     return obj("FX", children=[
         obj("Chips", CUT, aim(spray), components=[chips()]),
         obj("Smoke", CUT, components=[dust()]),
@@ -206,12 +208,12 @@ def axe():
 
 
 def chopper():
-    """About 6 units tall, facing the trunk; arms, body and legs are what the animation moves."""
+    """About 7 units tall, facing the trunk; arms, body and legs are what the animation moves."""
     def arm(side):
         return obj(f"Arm{'R' if side > 0 else 'L'}", [side * 0.95, 1.35, 0], children=[
             box("Sleeve", [0, -0.5, 0], [0.5, 1.1, 0.5], SHIRT),
             box("Cuff", [0, -0.95, 0], [0.52, 0.16, 0.52], "#2B2B2B", lit=False),
-            sphere("Hand", [0, -1.15, 0], [0.45, 0.45, 0.45], SKIN, 6)] + ([axe()] if side > 0 else []))
+            sphere("Hand", [0, -1.15, 0], [0.45, 0.45, 0.45], SKIN, 6)] + ([axe()] if side < 0 else []))
     body = obj("Body", [0, 1.6, 0], children=[
         box("Shirt", [0, 0.75, 0], [1.5, 1.5, 0.95], SHIRT),
         box("Check", [0, 0.75, 0.49], [1.5, 0.22, 0.02], "#2B2B2B", lit=False),
@@ -275,9 +277,9 @@ def _rot(path, keys):
 
 
 def _arms(keys):
-    """Both arms on the handle: the left one a little lower than the right."""
-    return [_rot("Body/ArmR", [[t, a, 0, 0] for t, a in keys]),
-            _rot("Body/ArmL", [[t, a + 12, 0, -6] for t, a in keys])]
+    """Both arms on the handle: the left one carries the axe, the right one a little lower."""
+    return [_rot("Body/ArmL", [[t, a, 0, 0] for t, a in keys]),
+            _rot("Body/ArmR", [[t, a + 12, 0, 6] for t, a in keys])]
 
 
 STANCE = [_rot("LegR", [[0, -14, 0, 0], [1, -14, 0, 0]]), _rot("LegL", [[0, 16, 0, 0], [1, 16, 0, 0]])]

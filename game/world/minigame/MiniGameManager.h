@@ -32,7 +32,7 @@ class MiniGameManager {
     static constexpr float kBase = 0.23f;
     static constexpr float kPieceFlight = 0.5f;  // seconds from the cut to the pile
     static constexpr float kTrunkDrop = 0.12f;   // seconds for the trunk to sink one segment
-    static constexpr int kChipsPerChop = 7;
+    static constexpr int kChipsPerChop = 6;
     static constexpr int kSmokePerChop = 2;
     static constexpr float kCrownFall = 0.9f;  // seconds for the felled crown to hit the ground
 
