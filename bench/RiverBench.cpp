@@ -13,27 +13,28 @@
 #include <glm/geometric.hpp>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FullWorldSave.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/TweenManager.h"
 #include "game/boot/GameSession.h"
 #include "game/boot/GameStateMgr.h"
-#include "game/core/LocalSave.h"
 #include "game/core/Singleton.h"
 #include "game/core/ToolMgr.h"
 #include "game/data/RefDataMgr.h"
-#include "game/economy/TutorialMgr.h"
 #include "game/world/river/WaterWood.h"
 #include "game/world/river/WoodManager.h"
 
-// The river's fixed step on the real world: world 1 booted headless with its three yards and
-// cranes unlocked, its scene's real colliders (lane beds, lane walls, end booms, triggers), and
+// The river's fixed step on the real world: world W booted headless from a full-world save (all
+// ten stations at level 25), its scene's real colliders (lane walls, end booms, triggers), and
 // N logs spread over the three lanes. One step is what the fixed-step tick costs the river: the
-// wood manager pushes every log, then the physics world steps. Logs that came to rest are put
-// back at the head of their lane between steps, one a step, so the river keeps flowing.
+// wood manager pushes every log, then the physics world steps. Between steps, untimed, the
+// tweens run (a log the river limit chose shrinks away and is freed), rested logs go back to
+// the head of their lane and freed ones are thrown in again, so the river keeps flowing at N.
 namespace {
 
 std::atomic<std::uint64_t> g_bulletAllocations{0};
@@ -93,25 +94,43 @@ void Spawn(int count) {
     }
 }
 
+glm::vec3 LaneHead(std::span<const glm::vec3> pts) {
+    glm::vec3 p = At(pts, game::ToolMgr::Instance().Range(2.0f, 10.0f));
+    p.y = 0.8f;
+    p.z += game::ToolMgr::Instance().Range(-1.5f, 1.5f);
+    return p;
+}
+
 // Every tenth step one rested log goes back to its lane's head, as the yards keep throwing
-// logs in (five a second, more than three busy yards throw). A log landing or coming to rest
-// switches its body between dynamic and kinematic, which the physics world does by taking the
-// body out of Bullet and adding it back: one broadphase proxy allocation each time.
-void Respawn(int step) {
+// logs in (five a second, more than three busy yards throw); a log the river limit freed is
+// thrown in again at once.
+void Respawn(int step, std::size_t count) {
+    game::WoodManager& woods = game::WoodManager::Instance();
+    game::ToolMgr& tools = game::ToolMgr::Instance();
+    if (woods.ActiveWoods().size() < count) {
+        const auto lane = kLanes[tools.RangeWithMax(0, 2)];
+        const auto pts = woods.GetLanePoints(lane);
+        const glm::vec3 p = LaneHead(pts);
+        if (game::WaterWood* w = woods.CreactNotPathWood(p, nullptr)) {
+            w->SetData(p, lane, pts, false);
+        }
+    }
     if (step % 10 != 0) {
         return;
     }
-    game::WoodManager& woods = game::WoodManager::Instance();
     for (game::WaterWood* w : woods.ActiveWoods()) {
         if (w->State() == game::WoodState::Idle && w->IsMoveEnd) {
             const auto pts = woods.GetLanePoints(w->ChildType);
-            glm::vec3 p = At(pts, game::ToolMgr::Instance().Range(2.0f, 10.0f));
-            p.y = 0.8f;
-            p.z += game::ToolMgr::Instance().Range(-1.5f, 1.5f);
-            w->SetData(p, w->ChildType, pts, false);
+            w->SetData(LaneHead(pts), w->ChildType, pts, false);
             return;
         }
     }
+}
+
+// Between timed steps: the frame's tweens and the river's upkeep.
+void BetweenSteps(int step, std::size_t count) {
+    tf::Engine::Current()->tweens().Update(0.02f, 0.02f);
+    Respawn(step, count);
 }
 
 void BM_RiverFixedStep(benchmark::State& state) {
@@ -120,17 +139,13 @@ void BM_RiverFixedStep(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() /
                      fmt::format("timberflow-bench-river-{}", ::getpid());
     std::filesystem::remove_all(dir);
+    tf::bench::WriteFullWorldSave(dir, static_cast<int>(state.range(0)));
+    const auto count = static_cast<std::size_t>(state.range(1));
     game::LaunchOptions options;
     options.saveDir = dir;
     options.seed = 3;
     {
         game::GameSession session(options);
-        game::LocalSave::SetInt(game::TutorialMgr::TutorialProgressName,
-                                static_cast<int>(game::TutorialType::End));
-        for (int floorId : {1, 2, 4, 5, 7, 8}) {
-            game::LocalSave::SetInt(fmt::format("1_{}_SaveFloorLevel", floorId), 25);
-            game::LocalSave::SetString(fmt::format("1_{}_SaveFloorState", floorId), "Unlock");
-        }
         for (int i = 0; i < 600 && game::GameStateMgr::Instance().curState != game::GameState::Main;
              ++i) {
             session.Step(1.0 / 60.0);
@@ -139,11 +154,11 @@ void BM_RiverFixedStep(benchmark::State& state) {
         tf::PhysicsWorld& world = tf::Engine::Current()->physics();
         game::WoodManager& woods = game::WoodManager::Instance();
         woods.ClearAllWoods();
-        Spawn(static_cast<int>(state.range(0)));
+        Spawn(static_cast<int>(count));
         for (int i = 0; i < 3000; ++i) {
             woods.FixedUpdateWoods(1.0f);
             world.Step(0.02f);
-            Respawn(i);
+            BetweenSteps(i, count);
         }
         std::uint64_t heap = 0;
         std::uint64_t bullet = 0;
@@ -162,7 +177,7 @@ void BM_RiverFixedStep(benchmark::State& state) {
             state.SetIterationTime(s);
             worst = std::max(worst, s * 1000.0);
             ++steps;
-            Respawn(static_cast<int>(steps));
+            BetweenSteps(static_cast<int>(steps), count);
         }
         const double n = static_cast<double>(std::max<std::int64_t>(steps, 1));
         int floating = 0;
@@ -188,4 +203,10 @@ void BM_RiverFixedStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_RiverFixedStep)->Arg(105)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiverFixedStep)
+    ->ArgNames({"world", "logs"})
+    ->Args({1, 105})
+    ->Args({1, 300})
+    ->Args({2, 105})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
