@@ -180,6 +180,7 @@ void PhysicsWorld::ApplyMode(PhysicsBody& b) {
         }
     }
     b.rigidbody = rb;
+    const bool wasTrigger = b.trigger;
     b.trigger = collider.isTrigger();
     if (rb == nullptr) {
         b.mode = BodyMode::Static;
@@ -225,6 +226,11 @@ void PhysicsWorld::ApplyMode(PhysicsBody& b) {
         body.updateInertiaTensor();
         body.forceActivationState(b.mode == BodyMode::Kinematic ? DISABLE_DEACTIVATION
                                                                 : ISLAND_SLEEPING);
+    }
+    if (!readd && wasTrigger != b.trigger) {
+        // A pair's contact algorithm is chosen for a trigger or a solid body: choose again.
+        impl_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
+                                                                         &impl_->dispatcher);
     }
     if (readd) {
         // The layer filter decides pairs; every group bit keeps Bullet's own test out of it.

@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/CapsuleBoxPairs.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PhysicsBody.h"
@@ -35,6 +36,26 @@ class LayerPairFilter : public btOverlapFilterCallback {
     const LayerCollisionMatrix& matrix_;
 };
 
+// A trigger's contacts are worked out afresh every step. Bullet keeps a pair's contact points
+// from step to step and drops one only when it drifts sideways or comes apart along its
+// normal; a body crossing a trigger straight along that normal would keep its first point, and
+// so its overlap, until the boxes of bounds part, which for a turned trigger is long after it
+// left. Solid pairs keep their points: the solver builds on them.
+inline void FreshTriggerContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                 const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (pair.m_algorithm != nullptr && (!a->hasContactResponse() || !b->hasContactResponse())) {
+        thread_local btManifoldArray manifolds;  // keeps its capacity: no allocation once warm
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) {
+            manifolds[i]->clearManifold();
+        }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 // Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms (4.4 MB, most
 // of the physics world's memory); a full river (300 logs) fits in half of that. Past the
 // pools Bullet allocates one by one.
@@ -52,8 +73,11 @@ struct PhysicsWorld::Impl {
           filter(matrix),
           world(&dispatcher, &broadphase, &solver, &configuration) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        capsuleBoxPairs.Register(dispatcher);
+        dispatcher.setNearCallback(&FreshTriggerContacts);
     }
     btDefaultCollisionConfiguration configuration;
+    CapsuleBoxPairs capsuleBoxPairs;  // before the dispatcher, which uses it
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
