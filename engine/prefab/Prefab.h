@@ -61,6 +61,9 @@ class PrefabLibrary {
     // Parses without caching; `name` is used in log lines.
     std::shared_ptr<const Prefab> Parse(const nlohmann::json& json, std::string_view name);
     void ClearCache() { cache_.clear(); }
+    // Drops one parsed prefab (a caller that instantiates it rarely); the next Load parses it
+    // again.
+    void Forget(std::string_view path) { cache_.erase(std::string(path)); }
     // Adds the objects of a scene file ({"objects": [...]}) to the current scene as roots.
     bool LoadSceneContent(std::string_view path);
 

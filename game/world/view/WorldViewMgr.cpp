@@ -83,6 +83,10 @@ void WorldViewMgr::InitBattleView() {
     if (go == nullptr) {
         return;  // the pool logged the missing scene
     }
+    // The world's prefab is by far the largest the game parses (about 3 MB once parsed) and is
+    // instantiated once per visit of the world: parsed again on the next visit, not held.
+    ObjectPool::Instance().GODic.erase(scene);
+    tf::PrefabLibrary::Instance().Forget(fmt::format("Prefab/World/{}", scene));
     view->SetData(go, info);
     curBattleView = view.get();
 }
