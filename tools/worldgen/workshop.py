@@ -62,7 +62,7 @@ def hall(name, z0, z1, loop, height=6.5):
 # The flap gates the belt runs through: out of the cutting shed, and through the partition walls
 # between the machines as the workshop grows (gate k shows from building level k on).
 GATE_Z = [13.9, 37.0, 63.0, 89.0]
-GATE_REACH = 4.5
+GATE_REACH = 3.0
 HAZARD = ("#F2B632", "#2B2B2B")
 CURTAIN = "#7FCBF0D8"
 

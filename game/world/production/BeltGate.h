@@ -16,7 +16,7 @@ namespace game {
 class BeltGate : public tf::Component {
   public:
     // How far before and after the gate along the belt a product counts as inside.
-    float reach = 4.5f;
+    float reach = 3.0f;
     // How far the flap swings up, in degrees, while open.
     float openAngle = 80.0f;
 

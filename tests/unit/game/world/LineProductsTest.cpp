@@ -63,7 +63,8 @@ class LineProductsTest : public economy_test::EconomyFixture {
         trigger->floorInfo = floor;
         return trigger;
     }
-    // A flap gate across the belt at `x`: the frame with its hinge, and the trigger under it.
+    // A flap gate across the belt at `x` that holds a product 4.5 units either side of it: the
+    // frame with its hinge, and the trigger under it.
     game::BeltGate* Gate(float x, tf::GameObject* parent = nullptr) {
         tf::GameObject* root = tf::GameObject::Create("Gate", parent != nullptr ? parent : scene);
         root->transform().SetPosition({x, 0, 0});
@@ -72,6 +73,7 @@ class LineProductsTest : public economy_test::EconomyFixture {
         tf::GameObject* trigger = tf::GameObject::Create("Trigger", root);
         trigger->SetLayer(game::TransportLayers::PassWall);
         auto* gate = trigger->AddComponent<game::BeltGate>();
+        gate->reach = 4.5f;
         gates.push_back(gate);
         return gate;
     }
