@@ -170,6 +170,25 @@ void UiRenderer::AddText(const Text& text, const RectTransform& rt, float alpha,
     }
 }
 
+namespace {
+// A particle system alone on its object, with no particle alive.
+bool IdleEffect(const GameObject& go) {
+    if (go.childCount() > 0) {
+        return false;
+    }
+    const ParticleSystem* particles = nullptr;
+    for (const auto& c : go.components()) {
+        if (c->kind() == ComponentKind::MeshRenderer) {
+            return false;
+        }
+        if (c->kind() == ComponentKind::ParticleSystem && c->enabled()) {
+            particles = static_cast<const ParticleSystem*>(c.get());
+        }
+    }
+    return particles != nullptr && particles->vertices().empty();
+}
+}  // namespace
+
 void UiRenderer::Walk(GameObject& go, float alpha, const glm::vec4& parentClip, bool world) {
     if (!go.activeInHierarchy()) {
         return;
@@ -212,6 +231,9 @@ void UiRenderer::Walk(GameObject& go, float alpha, const glm::vec4& parentClip, 
         return;
     }
     if (!world && rt == nullptr && go.layer() == uiLayer_ && modelPass_) {
+        if (IdleEffect(go)) {
+            return;  // a burst that is not playing draws nothing: no pass, no split batch
+        }
         // A model: a range of its own that holds no vertices, drawn by the model pass.
         ranges_.push_back({vertices_.size(), 0, 0, false, models_.size(), 1});
         models_.push_back(&go);
