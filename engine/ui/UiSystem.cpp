@@ -102,9 +102,16 @@ void UiSystem::CollectCanvases() {
             canvases_.push_back(c);
         }
     }
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    // By sorting order, equal orders as they were created. An insertion sort: stable without
+    // the temporary buffer std::stable_sort allocates on every call (ray casts run each frame).
+    for (std::size_t i = 1; i < canvases_.size(); ++i) {
+        Canvas* c = canvases_[i];
+        std::size_t j = i;
+        for (; j > 0 && canvases_[j - 1]->sortingOrder > c->sortingOrder; --j) {
+            canvases_[j] = canvases_[j - 1];
+        }
+        canvases_[j] = c;
+    }
 }
 
 const std::vector<Canvas*>& UiSystem::CanvasesInOrder() {
