@@ -101,7 +101,7 @@ std::span<const Step> InitLogicSteps() {
     return steps;
 }
 
-// Music ("Casual Game Music 19"), then WorldMgr.StartBattle.
+// Music ("Casual Game Music 19"), then WorldMgr.StartBattle and the effects made ahead.
 std::span<const Step> MainStateEntered() {
     static constexpr Step steps[] = {
         {"SoundMgr.PlayMusic",
@@ -111,6 +111,12 @@ std::span<const Step> MainStateEntered() {
              }
          }},
         {"WorldMgr.StartBattle", [] { WorldMgr::Instance().StartBattle(); }},
+        // The world is built: its effects and coin labels are made before play asks for them.
+        {"Effects.PreLoad",
+         [] {
+             ParticleMgr::Instance().PreLoadPrefab();
+             CoinManager::Instance().PreLoad();
+         }},
         // An old save that had cleared every world resets once at the start of play.
         {"ResetWorldMgr.StartBattle",
          [] {

@@ -1,8 +1,12 @@
 #include "game/effects/CoinManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/Send.h"
 #include "game/effects/FlyShowCoinProxyEvent.h"
@@ -27,6 +31,34 @@ void CoinManager::ClearMsg() {
                         BroadcastCallBack::Bind<&CoinManager::OnClearAllFlyCoin>(this));
 }
 
+FlyShowCoinProxyEvent* CoinManager::MakeLabel() {
+    tf::GameObject* go = ObjectPool::Instance().Get("ScemeFx", "coinCount", false);
+    if (go == nullptr) {
+        return nullptr;
+    }
+    auto* label = go->GetComponent<FlyShowCoinProxyEvent>();
+    return label != nullptr ? label : go->AddComponent<FlyShowCoinProxyEvent>();
+}
+
+void CoinManager::PreLoad() {
+    waitUsePool.reserve(kLabelsAhead);
+    usePool.reserve(kLabelsAhead);
+    clearing_.reserve(kLabelsAhead);
+    while (waitUsePool.size() + usePool.size() < kLabelsAhead) {
+        FlyShowCoinProxyEvent* label = MakeLabel();
+        if (label == nullptr) {
+            break;  // no template: the loader said so
+        }
+        // Laid out once with a long amount, so showing a real one reuses the text's buffers.
+        if (tf::Text* text = label->gameObject().GetComponentInChildren<tf::Text>(true)) {
+            text->SetText("+888.88ab X8");
+            text->Layout();
+        }
+        label->ClearData();
+    }
+    preloaded_ = true;
+}
+
 FlyShowCoinProxyEvent* CoinManager::TakeLabel() {
     while (!waitUsePool.empty()) {
         FlyShowCoinProxyEvent* label = waitUsePool.front().get();
@@ -35,12 +67,14 @@ FlyShowCoinProxyEvent* CoinManager::TakeLabel() {
             return label;
         }
     }
-    tf::GameObject* go = ObjectPool::Instance().Get("ScemeFx", "coinCount", false);
-    if (go == nullptr) {
-        return nullptr;
+    if (preloaded_ && !grewLogged_) {
+        grewLogged_ = true;
+        tf::Log(
+            fmt::format("CoinManager: more than the {} coin labels made ahead are showing; "
+                        "making more",
+                        kLabelsAhead));
     }
-    auto* label = go->GetComponent<FlyShowCoinProxyEvent>();
-    return label != nullptr ? label : go->AddComponent<FlyShowCoinProxyEvent>();
+    return MakeLabel();
 }
 
 void CoinManager::PlayFlyCoinEffect(const glm::vec3& position, double amount, bool isDouble) {

@@ -36,6 +36,12 @@ class CoinManager : public Singleton<CoinManager> {
     void ClearMsg();
     void Clear() { ClearMsg(); }
 
+    // Makes, ahead of play, the labels a full world shows at once (about thirty when every
+    // station earns) and parks them idle with their text laid out, so no label is instantiated
+    // mid-play. Should a moment still need more, a label is made then and that is said once.
+    void PreLoad();
+    static constexpr std::size_t kLabelsAhead = 40;
+
     void PlayFlyCoinEffect(const glm::vec3& position, double amount, bool isDouble);
     void ClearAll();
 
@@ -47,8 +53,11 @@ class CoinManager : public Singleton<CoinManager> {
     void OnPlayShowADFlyCoin(MsgArgs args);
     void OnClearAllFlyCoin(MsgArgs args);
     FlyShowCoinProxyEvent* TakeLabel();
+    FlyShowCoinProxyEvent* MakeLabel();
 
     std::vector<tf::Handle<FlyShowCoinProxyEvent>> clearing_;  // reused copy for ClearAll
+    bool preloaded_ = false;
+    bool grewLogged_ = false;
 };
 
 }  // namespace game

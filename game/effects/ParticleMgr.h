@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -27,7 +28,12 @@ class ParticleMgr : public Singleton<ParticleMgr> {
     void Init() { InitMsg(); }
     void InitMsg();
     void ClearMsg();
-    void PreLoadPrefab() {}
+    // Makes, ahead of play, as many of each effect as a full world shows at once and files them
+    // in the pool, so effects never instantiate mid-play. Should a moment still need more, the
+    // pool grows and says so once per effect.
+    void PreLoadPrefab();
+    // How many of an effect PreLoadPrefab makes.
+    static int AheadCount(ParticleType type);
 
     // At a world position under the pool root, scale 1.
     tf::GameObject* CreateParticle(ParticleType type, const glm::vec3& spawnPos);
@@ -42,6 +48,9 @@ class ParticleMgr : public Singleton<ParticleMgr> {
     void OnPlayUpdataSmoke(MsgArgs args);
     void OnPlaySprayFx(MsgArgs args);
     tf::GameObject* Take(ParticleType type, tf::GameObject* parent);
+
+    bool preloaded_ = false;
+    std::array<bool, 8> grewLogged_{};  // by type: the pool's growth was logged
 };
 
 }  // namespace game
