@@ -75,7 +75,9 @@ void BM_RenderGameWorld(benchmark::State& state) {
              ++frames) {
             session.Step(1.0 / 60.0);
         }
-        for (int i = 0; i < 60 * 60; ++i) {  // a minute of play: the river and the belts fill
+        // Three minutes of play, as in the world frame bench: the river, the piles and the belts
+        // fill, and what the world shows stops growing.
+        for (int i = 0; i < 3 * 60 * 60; ++i) {
             session.Step(1.0 / 60.0);
         }
         const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);

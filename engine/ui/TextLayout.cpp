@@ -17,6 +17,8 @@ struct Attempt {
     bool overflows = false;
 };
 
+constexpr std::size_t kRunTextReserve = 16;
+
 // Working buffers shared by every layout on a thread; they keep their capacity between calls.
 struct LayoutScratch {
     RichText rich;
@@ -77,7 +79,12 @@ void EmitRuns(const RichText& text, const TextLine& line, float lineX, float bas
             continue;
         }
         if (used == out.size()) {
-            out.emplace_back();
+            // Room for a money text and its suffix from the start: the run then keeps its
+            // buffer through the label's changing amounts.
+            if (out.capacity() == 0) {
+                out.reserve(2);
+            }
+            out.emplace_back().text.reserve(kRunTextReserve);
         }
         GlyphRun& run = out[used++];
         run.text.assign(all.substr(begin, end - begin));

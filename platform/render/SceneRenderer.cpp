@@ -164,23 +164,67 @@ SceneRenderer::Batch& SceneRenderer::BatchFor(const MeshRenderer& mr, const GpuM
 }
 
 void SceneRenderer::Warm(Scene& scene) {
-    // Everything the scene holds, shown or not (pooled logs, a lumberjack's load, regrowing
-    // crowns): their meshes, textures and batches are made now instead of when they first show.
+    // Everything the scene holds, shown or not (pooled logs and effects, a lumberjack's load,
+    // regrowing crowns): their meshes, textures and batches are made now instead of when they
+    // first show.
+    std::size_t trails = 0;
     for (int i = 0; i < scene.rootCount(); ++i) {
         scene.GetRoot(i)->ForEachInTree([&](GameObject& go) {
             for (const auto& c : go.components()) {
-                if (c->kind() != ComponentKind::MeshRenderer) {
-                    continue;
-                }
-                const auto& mr = static_cast<const MeshRenderer&>(*c);
-                const GpuMesh& mesh = MeshFor(mr);
-                const GLuint texture = textures_.Get(mr.material.texture).id;
-                if (!mr.material.transparent && mr.material.color.w >= 0.999f) {
-                    BatchFor(mr, mesh, texture);
+                if (c->kind() == ComponentKind::MeshRenderer) {
+                    const auto& mr = static_cast<const MeshRenderer&>(*c);
+                    const GpuMesh& mesh = MeshFor(mr);
+                    const GLuint texture = textures_.Get(mr.material.texture).id;
+                    if (!mr.material.transparent && mr.material.color.w >= 0.999f) {
+                        BatchFor(mr, mesh, texture);
+                    }
+                } else if (c->kind() == ComponentKind::ParticleSystem && go.layer() != uiLayer_) {
+                    // One invisible quad in each effect's texture and blend this frame: the GL
+                    // driver prepares that drawing state now (a software driver compiles its
+                    // shaders then), not when the first smoke puff plays.
+                    const ParticleLook look =
+                        LookFor(static_cast<const ParticleSystem&>(*c), false);
+                    if (look.texture != 0) {
+                        ParticleBatch& batch = ParticleBatchFor(look);
+                        if (batch.instances.empty()) {
+                            InstanceData& d = batch.instances.emplace_back();
+                            std::memset(&d, 0, sizeof d);
+                            d.model[15] = 1.0f;  // every corner on one point: nothing is drawn
+                        }
+                    }
+                } else if (c->kind() == ComponentKind::TrailRenderer) {
+                    ++trails;
                 }
             }
         });
     }
+    // A slot and band for every trail the scene holds.
+    while (trails_.size() < trails) {
+        trails_.emplace_back().mesh = std::make_unique<GpuMesh>(nullptr, 0, nullptr, 0);
+    }
+    headroomPending_ = true;
+}
+
+void SceneRenderer::MakeHeadroom() {
+    // Twice what the first frame of a scene shows: a world that keeps filling (logs piling up,
+    // the river at its limit) stays within it.
+    for (Batch& b : batches_) {
+        b.instances.reserve(b.instances.size() * 2);
+    }
+    for (ParticleBatch& b : particleBatches_) {
+        b.instances.reserve(b.instances.size() * 2);
+    }
+    transparent_.reserve(transparent_.size() * 2);
+    blobs_.reserve(blobs_.size() * 2);
+    std::size_t instances = blobs_.size() + transparent_.size();
+    for (const Batch& b : batches_) {
+        instances += b.instances.size();
+    }
+    for (const ParticleBatch& b : particleBatches_) {
+        instances += b.instances.capacity();
+    }
+    upload_.reserve(instances * 2);
+    headroomPending_ = false;
 }
 
 void SceneRenderer::AddMesh(const MeshRenderer& mr, const glm::mat4& world, double time) {
@@ -270,14 +314,9 @@ void SceneRenderer::Collect(Scene& scene, double time) {
     }
 }
 
-void SceneRenderer::AddParticles(const ParticleSystem& system) {
-    const auto vertices = system.vertices();
-    if (vertices.empty()) {
-        return;
-    }
+SceneRenderer::ParticleLook SceneRenderer::LookFor(const ParticleSystem& system, bool load) {
     // A particle texture names a sprite of an atlas ("Atlas/UI/glow") or a whole image.
-    GLuint texture = 0;
-    glm::vec2 uvOffset(0.0f), uvScale(1.0f);
+    ParticleLook look;
     const std::string_view path = system.texture;
     const auto slash = path.rfind('/');
     const SpriteInfo* sprite = nullptr;
@@ -286,33 +325,49 @@ void SceneRenderer::AddParticles(const ParticleSystem& system) {
             SpriteAtlasLibrary::Instance().Find(path.substr(6, slash - 6), path.substr(slash + 1));
     }
     if (sprite != nullptr) {
-        texture =
+        if (sprite->onDemand && !load) {
+            return look;  // a page loaded only when something draws from it
+        }
+        look.texture =
             (sprite->onDemand ? textures_.GetOnDemand(sprite->image) : textures_.Get(sprite->image))
                 .id;
         const glm::vec2 atlas(static_cast<float>(std::max(sprite->atlasWidth, 1)),
                               static_cast<float>(std::max(sprite->atlasHeight, 1)));
         // Image rows run top down; the quad's v runs bottom up.
-        uvOffset =
+        look.uvOffset =
             glm::vec2(static_cast<float>(sprite->x), static_cast<float>(sprite->y + sprite->h)) /
             atlas;
-        uvScale = glm::vec2(static_cast<float>(sprite->w), -static_cast<float>(sprite->h)) / atlas;
+        look.uvScale =
+            glm::vec2(static_cast<float>(sprite->w), -static_cast<float>(sprite->h)) / atlas;
     } else {
-        texture = textures_.Get(path).id;
+        look.texture = textures_.Get(path).id;
     }
-    const bool additive = system.blendMode == ParticleBlendMode::Additive;
-    ParticleBatch* batch = nullptr;
+    look.additive = system.blendMode == ParticleBlendMode::Additive;
+    return look;
+}
+
+SceneRenderer::ParticleBatch& SceneRenderer::ParticleBatchFor(const ParticleLook& look) {
     for (ParticleBatch& b : particleBatches_) {
-        if (b.texture == texture && b.additive == additive) {
-            batch = &b;
-            break;
+        if (b.texture == look.texture && b.additive == look.additive) {
+            return b;
         }
     }
-    if (batch == nullptr) {
-        batch = &particleBatches_.emplace_back();
-        batch->texture = texture;
-        batch->additive = additive;
-        batch->instances.reserve(kParticleBatchReserve);
+    ParticleBatch& batch = particleBatches_.emplace_back();
+    batch.texture = look.texture;
+    batch.additive = look.additive;
+    batch.instances.reserve(kParticleBatchReserve);
+    return batch;
+}
+
+void SceneRenderer::AddParticles(const ParticleSystem& system) {
+    const auto vertices = system.vertices();
+    if (vertices.empty()) {
+        return;
     }
+    const ParticleLook look = LookFor(system, true);
+    const glm::vec2 uvOffset = look.uvOffset;
+    const glm::vec2 uvScale = look.uvScale;
+    ParticleBatch* batch = &ParticleBatchFor(look);
     static const Material kUnlit = [] {
         Material m;
         m.lit = false;
@@ -754,6 +809,9 @@ std::uint64_t SceneRenderer::Prepare(Scene& scene, const RenderCamera& camera, g
     }
 
     Collect(scene, time);
+    if (headroomPending_) {
+        MakeHeadroom();
+    }
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Transparent& a, const Transparent& b) { return a.depth > b.depth; });
     for (auto it = ribbons_.begin(); it != ribbons_.end();) {

@@ -99,6 +99,14 @@ class SceneRenderer {
     void ResetLists();
     void SetCamera(const RenderCamera& camera);
     void FindLight(Scene& scene);
+    struct ParticleLook {
+        GLuint texture = 0;  // 0: not loaded (a page loaded on demand, when asked not to load)
+        bool additive = false;
+        glm::vec2 uvOffset{0.0f};
+        glm::vec2 uvScale{1.0f};
+    };
+    ParticleLook LookFor(const ParticleSystem& system, bool load);
+    ParticleBatch& ParticleBatchFor(const ParticleLook& look);
     void AddParticles(const ParticleSystem& system);
     void DrawParticles();
     // Trails: a camera-facing band through each trail's points, rebuilt every frame.
@@ -114,6 +122,8 @@ class SceneRenderer {
     // Makes the meshes, textures and batches of every renderer in the scene, shown or not, the
     // first time the scene is drawn.
     void Warm(Scene& scene);
+    // Room in the working lists for twice what the first frame after Warm collected.
+    void MakeHeadroom();
     void AddMesh(const MeshRenderer& mesh, const glm::mat4& world, double time);
     void AddBlob(const glm::mat4& model);
     void AddRibbon(RibbonRenderer& ribbon);
@@ -171,6 +181,7 @@ class SceneRenderer {
     int uiLayer_ = -1;
     bool modelPass_ = false;
     const Scene* warmed_ = nullptr;  // the scene whose meshes were all made ahead
+    bool headroomPending_ = false;
 };
 
 }  // namespace tf::platform

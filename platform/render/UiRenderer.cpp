@@ -48,6 +48,7 @@ glm::vec4 ScreenBounds(const RectTransform& rt) {
 
 UiRenderer::UiRenderer(TextureCache& textures, GlyphAtlas* glyphs)
     : textures_(textures), glyphs_(glyphs), program_(kUiVertexShader, kUiFragmentShader, "ui") {
+    quads_.reserve(512);  // the longest text of a window: a warm label never grows it
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);

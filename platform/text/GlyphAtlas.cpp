@@ -95,6 +95,18 @@ AtlasEntry GlyphAtlas::Glyph(FontSlot slot, char32_t cp, int pixelSize) {
     if (const auto it = glyphs_.find(key); it != glyphs_.end()) {
         return it->second;
     }
+    if (cp >= U'0' && cp <= U'9') {
+        // Digits come as a set: a counter that reaches a new digit mid-play then finds it
+        // rendered. The asked-for digit goes last, so what it returns stays valid even if the
+        // others made the atlas start over.
+        for (char32_t d = U'0'; d <= U'9'; ++d) {
+            const uint64_t other = GlyphKey(slot, d, pixelSize);
+            if (d != cp && !glyphs_.contains(other)) {
+                glyphs_.emplace(other, Store(shaper_.RenderGlyph(slot, d, pixelSize),
+                                             metrics_.Advance(d, 1.0f)));
+            }
+        }
+    }
     if (!shaper_.Provides(slot, cp) && !tf::IsBreakSpace(cp) && cp >= 0x20) {
         // Logged once per size: the entry is cached like any other.
         LogWarning(fmt::format("Text: no font has U+{:04X}; it shows as a box",

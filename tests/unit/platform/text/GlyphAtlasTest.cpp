@@ -57,6 +57,16 @@ TEST_F(Atlas, CachesWhatItRenderedAndTracksTheDirtyRegion) {
     EXPECT_GT(atlas->Generation(), generation);
 }
 
+TEST_F(Atlas, AFirstDigitBringsTheOtherDigitsOfItsSize) {
+    std::vector<TextQuad> quads;
+    atlas->AppendQuads(MakeRun(U"+5", 40), 1.0f, quads);
+    const auto generation = atlas->Generation();
+    // A counter climbing through every digit at that size renders nothing new mid-play.
+    atlas->AppendQuads(MakeRun(U"+1234567890", 40), 1.0f, quads);
+    EXPECT_EQ(atlas->Generation(), generation);
+    EXPECT_EQ(quads.size(), 2u + 11u);
+}
+
 TEST_F(Atlas, QuadsFollowTheLayoutPenAndScaleToPixels) {
     std::vector<TextQuad> quads;
     const float size = 20.0f;
