@@ -82,6 +82,9 @@ void MiniGameManager::Build() {
 
 void MiniGameManager::SetData() {
     Build();
+    // A world shown again starts with no offer and no run: a new world withdraws both.
+    running_ = false;
+    offered_ = false;
     ResetTrunk();
     ShowBigTree(false);
     if (!bound_) {

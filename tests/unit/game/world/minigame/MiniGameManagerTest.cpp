@@ -102,3 +102,20 @@ TEST_F(MiniGameManagerTest, TappingTheOfferedTreeOpensTheOffer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A world left during a run and shown again later has no run going on: its next offer shows the
+// big tree, without the chopper.
+TEST_F(MiniGameManagerTest, AWorldShownAgainAfterLeavingMidRunTakesTheNextOffer) {
+    game::Send::SendMsg(game::SendType::StartMiniGame);
+    EXPECT_TRUE(root->Find("BigTree/Chopper")->activeSelf());
+    spot->ClearData();  // the world slid away before the run's end reached it
+    spot->SetData();
+    EXPECT_FALSE(spot->BigTreeShown());
+    game::Send::SendMsg(game::SendType::RefreshNoStratMiniGameModle, {true});
+    EXPECT_TRUE(spot->BigTreeShown());
+    EXPECT_FALSE(root->Find("BigTree/Chopper")->activeSelf());
+}
+
+}  // namespace
