@@ -147,10 +147,10 @@ void LineProducts::Update(float speedMultiplier) {
     const float before = currentProgress;
     currentProgress += moveSpeed * dt * speedMultiplier;
     PassTriggers(before, currentProgress);
-    PassGates(before, currentProgress);
     if (state == ProductState::None) {
-        return;  // cleared by a handler
+        return;  // cleared by a handler: it must not go into a gate after that
     }
+    PassGates(before, currentProgress);
     BuildingManager* building = manager->Building();
     if (currentProgress >= pathLength - kCompressorReach) {
         if (building != nullptr) {
