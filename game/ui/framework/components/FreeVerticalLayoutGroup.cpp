@@ -41,10 +41,12 @@ void FreeVerticalLayoutGroup::Arrange() {
     if (!UnlockVertical) {
         return;
     }
-    // Each child keeps its size and x; only its y is stacked from the top inset down.
-    float y = 0.0f;
-    bool first = true;
-    float previousHeight = 0.0f;
+    // Each child keeps its size and x; only its y is stacked from the top inset down: each
+    // child's top edge sits below the previous one's bottom edge, whatever its anchors and
+    // pivot, so a child that grows (a list of buttons) pushes the next ones down, not itself.
+    const auto* own = gameObject().GetComponent<tf::RectTransform>();
+    const float parentHeight = own != nullptr ? own->size().y : 0.0f;
+    float top = -padding.z;  // below the parent's top edge
     for (int i = 0; i < gameObject().childCount(); ++i) {
         tf::GameObject* child = gameObject().GetChild(i);
         auto* rt = child->GetComponent<tf::RectTransform>();
@@ -52,14 +54,11 @@ void FreeVerticalLayoutGroup::Arrange() {
             continue;
         }
         const float height = rt->size().y;
-        if (first) {
-            y = padding.z - height * 0.5f;
-            first = false;
-        } else {
-            y -= previousHeight + spacing;
-        }
-        previousHeight = height;
-        rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
+        // The parent's top edge in the child's anchored coordinates.
+        const float parentTop = (1.0f - rt->anchorMin().y) * parentHeight;
+        rt->SetAnchoredPosition(
+            {rt->anchoredPosition().x, parentTop + top - (1.0f - rt->pivot().y) * height});
+        top -= height + spacing;
     }
 }
 

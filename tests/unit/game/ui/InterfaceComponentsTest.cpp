@@ -13,26 +13,36 @@ namespace {
 using InterfaceComponentsTest = tf::test::InlinePrefabTest;
 
 TEST_F(InterfaceComponentsTest, TheFreeVerticalLayoutStacksOnlyTheChildrensY) {
+    // A: anchored and pivoted at its top; B: anchored at the top, pivoted in its middle; C:
+    // anchored in the parent's middle. Each top edge sits below the previous bottom edge.
     tf::GameObject* root = Load(R"({"name": "List", "components": [
         {"type": "RectTransform", "sizeDelta": [400, 600]},
         {"type": "FreeVerticalLayoutGroup", "padding": [0, 0, 20, 0], "spacing": 10}],
       "children": [
-        {"name": "A", "components": [{"type": "RectTransform", "sizeDelta": [300, 100], "anchoredPosition": [15, 0]}]},
-        {"name": "B", "components": [{"type": "RectTransform", "sizeDelta": [120, 50], "anchoredPosition": [-40, 0]}]},
+        {"name": "A", "components": [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+          "pivot": [0.5, 1], "sizeDelta": [300, 100], "anchoredPosition": [15, 0]}]},
+        {"name": "B", "components": [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+          "sizeDelta": [120, 50], "anchoredPosition": [-40, 0]}]},
         {"name": "C", "components": [{"type": "RectTransform", "sizeDelta": [200, 80]}]}]})");
     ASSERT_NE(root, nullptr);
-    root->GetComponent<game::FreeVerticalLayoutGroup>()->Arrange();
+    auto* layout = root->GetComponent<game::FreeVerticalLayoutGroup>();
     struct Expect {
         const char* name;
         glm::vec2 position;
         glm::vec2 size;
     };
-    for (const Expect& e : {Expect{"A", {15, -30}, {300, 100}}, Expect{"B", {-40, -140}, {120, 50}},
-                            Expect{"C", {0, -200}, {200, 80}}}) {
-        const auto* rt = root->Find(e.name)->GetComponent<tf::RectTransform>();
-        EXPECT_EQ(rt->anchoredPosition(), e.position) << e.name;
-        EXPECT_EQ(rt->sizeDelta(), e.size) << e.name;
-    }
+    const auto check = [&](std::initializer_list<Expect> expected) {
+        layout->Arrange();
+        for (const Expect& e : expected) {
+            const auto* rt = root->Find(e.name)->GetComponent<tf::RectTransform>();
+            EXPECT_EQ(rt->anchoredPosition(), e.position) << e.name;
+            EXPECT_EQ(rt->sizeDelta(), e.size) << e.name;
+        }
+    };
+    check({{"A", {15, -20}, {300, 100}}, {"B", {-40, -155}, {120, 50}}, {"C", {0, 70}, {200, 80}}});
+    // A list that grows keeps its top and pushes the others down.
+    root->Find("A")->GetComponent<tf::RectTransform>()->SetSizeDelta({300, 300});
+    check({{"A", {15, -20}, {300, 300}}, {"B", {-40, -355}, {120, 50}}, {"C", {0, -130}, {200, 80}}});
 }
 
 TEST_F(InterfaceComponentsTest, APressedButtonEasesDownAndShowsItsPressedSprite) {
