@@ -24,7 +24,9 @@ HUD = {"windowType": 0}
 # spin button, clear of every station at the default view.
 ARROW_SIZE = (120, 170)
 ARROW_X, ARROW_Y = 70, 605
-SPIN_AT = (100, 440)
+SPIN_AT = (88, 440)
+# The left column of managers, timers and tips: its buttons' size, gap and middle.
+SIDE, SIDE_GAP, SIDE_X = 124, 14, 76
 BADGE_TEXT = 40
 
 
@@ -57,17 +59,17 @@ def hand(name, pos, size=150, active=False, sprite="icon_hand"):
                 active=active)
 
 
-def side_grid(name, rows_height, children, spacing=18):
-    return node(name, [rect((0.5, 1), None, (150, rows_height), (0, 0), (0.5, 1)),
-                       {"type": "GridLayoutGroup", "cellSize": [150, 150], "spacing": [0, spacing],
+def side_grid(name, rows_height, children, spacing=SIDE_GAP):
+    return node(name, [rect((0.5, 1), None, (SIDE, rows_height), (0, 0), (0.5, 1)),
+                       {"type": "GridLayoutGroup", "cellSize": [SIDE, SIDE], "spacing": [0, spacing],
                         "constraint": 1, "constraintCount": 1, "childAlignment": 1}], children)
 
 
 def timer_view(name, icon):
     return node(name, [rect(), image("panel_dark", sliced=True)], [
         node("BtnCeo", [stretch()], [
-            node("Icon", [rect((0.5, 1), None, (96, 96), (0, -58)), image(icon, preserve=True)]),
-            node("Text", [rect((0, 0), (1, 0), (-12, 50), (0, 32)), text("", 38, WHITE, 4, True)]),
+            node("Icon", [rect((0.5, 1), None, (72, 72), (0, -44)), image(icon, preserve=True)]),
+            node("Text", [rect((0, 0), (1, 0), (-10, 44), (0, 28)), text("", 34, WHITE, 4, True)]),
         ]),
     ], active=False)
 
@@ -114,10 +116,11 @@ def main_window():
         feature("BtnUpgrade", "blue", "icon_research", (-262, 164), anchor=(1, 0)),
         feature("BtnAchievement", "purple", "icon_achievement", (-94, 164), anchor=(1, 0)),
     ])
-    left = node("LeftPanel", [rect((0, 1), None, (150, 1100), (100, -250), (0.5, 1)),
-                              {"type": "FreeVerticalLayoutGroup", "spacing": 24}], [
-        node("CEO", [rect((0.5, 1), None, (150, 168), (0, 0), (0.5, 1)),
-                     {"type": "GridLayoutGroup", "cellSize": [150, 150], "spacing": [0, 18],
+    # A slim column hugging the left edge: the first logging yard's camp starts just right of it.
+    left = node("LeftPanel", [rect((0, 1), None, (SIDE, 1100), (SIDE_X, -250), (0.5, 1)),
+                              {"type": "FreeVerticalLayoutGroup", "spacing": 20}], [
+        node("CEO", [rect((0.5, 1), None, (SIDE, SIDE + SIDE_GAP), (0, 0), (0.5, 1)),
+                     {"type": "GridLayoutGroup", "cellSize": [SIDE, SIDE], "spacing": [0, SIDE_GAP],
                       "constraint": 1, "constraintCount": 1, "childAlignment": 1}], [
             feature("BtnCEO", "blue", "icon_ceo", (0, 0), with_badge=False),
             node("CEOBtn", [rect(), image("panel_item", sliced=True, raycast=True), {"type": "ScaleButton"}], [
