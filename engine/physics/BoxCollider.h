@@ -14,6 +14,7 @@ class BoxCollider : public Collider {
     void SetSize(glm::vec3 size);
 
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const override;
+    bool ReshapeInPlace(btCollisionShape& shape, const glm::vec3& scale) const override;
     std::string_view TypeName() const override { return "BoxCollider"; }
 
   private:

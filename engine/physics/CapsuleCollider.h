@@ -20,6 +20,7 @@ class CapsuleCollider : public Collider {
     void SetDirection(int direction);
 
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const override;
+    bool ReshapeInPlace(btCollisionShape& shape, const glm::vec3& scale) const override;
     std::string_view TypeName() const override { return "CapsuleCollider"; }
 
   private:

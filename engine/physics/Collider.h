@@ -38,6 +38,9 @@ class Collider : public Component {
 
     // Bullet's shape for the object's lossy scale (absolute, never zero).
     virtual std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const = 0;
+    // Gives a shape this collider made the sizes of another scale, without a new allocation;
+    // false when it cannot (the shape is of another kind), and the world then makes a new one.
+    virtual bool ReshapeInPlace(btCollisionShape& shape, const glm::vec3& scale) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -140,12 +140,25 @@ void PhysicsWorld::RebuildShape(Collider& collider) {
     if (b == nullptr) {
         return;
     }
-    world_->removeRigidBody(b->body.get());
-    b->scale = SafeScale(collider.transform().lossyScale());
-    b->shape = collider.CreateShape(b->scale);
-    b->body->setCollisionShape(b->shape.get());
+    Reshape(*b, SafeScale(collider.transform().lossyScale()));
     PushTransform(*b);
-    ApplyMode(*b);  // adds the body back with the new shape's mass properties
+}
+
+// A log shrinking away changes its shape every step: the body keeps its place in Bullet and,
+// where the collider can, its shape object, so that nothing is allocated.
+void PhysicsWorld::Reshape(PhysicsBody& b, const glm::vec3& scale) {
+    b.scale = scale;
+    if (!b.collider->ReshapeInPlace(*b.shape, scale)) {
+        std::unique_ptr<btCollisionShape> fresh = b.collider->CreateShape(scale);
+        b.body->setCollisionShape(fresh.get());
+        b.shape = std::move(fresh);
+    }
+    if (b.body->isInWorld()) {
+        // The pairs' contact points and algorithms were made for the old shape.
+        impl_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(
+            b.body->getBroadphaseHandle(), &impl_->dispatcher);
+        ApplyMode(b);  // the new shape's mass properties
+    }
 }
 
 void PhysicsWorld::MarkMoved(Collider& collider) {
@@ -245,16 +258,7 @@ void PhysicsWorld::PushTransform(PhysicsBody& b) {
     Transform& t = b.collider->transform();
     const glm::vec3 scale = SafeScale(t.lossyScale());
     if (glm::any(glm::greaterThan(glm::abs(scale - b.scale), glm::vec3(1e-5f)))) {
-        b.scale = scale;
-        b.shape = b.collider->CreateShape(scale);
-        const bool inWorld = b.body->isInWorld();
-        if (inWorld) {
-            world_->removeRigidBody(b.body.get());
-        }
-        b.body->setCollisionShape(b.shape.get());
-        if (inWorld) {
-            ApplyMode(b);
-        }
+        Reshape(b, scale);
     }
     const glm::quat rotation = t.rotation();
     const glm::vec3 position = t.position() + rotation * (b.collider->center() * b.scale);

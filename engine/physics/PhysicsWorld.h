@@ -95,6 +95,7 @@ class PhysicsWorld {
 
   private:
     void ApplyMode(PhysicsBody& body);
+    void Reshape(PhysicsBody& body, const glm::vec3& scale);
     void PushTransform(PhysicsBody& body);
     void WriteBack();
     int Overlap(btCollisionShape& shape, const btTransform& where, std::vector<Collider*>& out,

@@ -14,9 +14,25 @@ void SphereCollider::SetRadius(float radius) {
     ShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const glm::vec3& scale) const {
+namespace {
+
+btSphereShape SphereFor(float radius, const glm::vec3& scale) {
     const float s = std::max({scale.x, scale.y, scale.z});
-    return std::make_unique<btSphereShape>(std::max(std::abs(radius_) * s, 1e-4f));
+    return btSphereShape(std::max(std::abs(radius) * s, 1e-4f));
+}
+
+}  // namespace
+
+std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const glm::vec3& scale) const {
+    return std::make_unique<btSphereShape>(SphereFor(radius_, scale));
+}
+
+bool SphereCollider::ReshapeInPlace(btCollisionShape& shape, const glm::vec3& scale) const {
+    if (shape.getShapeType() != SPHERE_SHAPE_PROXYTYPE) {
+        return false;
+    }
+    static_cast<btSphereShape&>(shape) = SphereFor(radius_, scale);
+    return true;
 }
 
 TF_REGISTER_COMPONENT(SphereCollider, [](auto& t) {

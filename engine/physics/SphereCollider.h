@@ -14,6 +14,7 @@ class SphereCollider : public Collider {
     void SetRadius(float radius);
 
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const override;
+    bool ReshapeInPlace(btCollisionShape& shape, const glm::vec3& scale) const override;
     std::string_view TypeName() const override { return "SphereCollider"; }
 
   private:

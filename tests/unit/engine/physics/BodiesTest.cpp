@@ -1,4 +1,5 @@
 #include <LinearMath/btAlignedAllocator.h>
+#include <btBulletDynamicsCommon.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -89,6 +90,7 @@ TEST_F(PhysicsTest, SwitchingKinematicAndDynamicInPlaceKeepsEachRolesRules) {
     const btRigidBody* bullet = world().BulletBody(*log_->GetComponent<Collider>());
     for (int round = 0; round < 3; ++round) {
         if (round == 1) {
+            g_bulletAllocations = 0;
             btAlignedAllocSetCustom(CountedAlloc, CountedFree);  // the first round warms Bullet up
         }
         log.clear();
@@ -120,6 +122,36 @@ TEST_F(PhysicsTest, SwitchingKinematicAndDynamicInPlaceKeepsEachRolesRules) {
     btAlignedAllocSetCustom(nullptr, nullptr);
     EXPECT_EQ(world().BulletBody(*log_->GetComponent<Collider>()), bullet);
     EXPECT_EQ(g_bulletAllocations, 0);
+}
+
+// A log the river limit chose shrinks away over a few steps while it still floats among the
+// others: its shape follows the scale in place (same body, same shape object, no allocation)
+// and what it touches meets the shrunken shape.
+TEST_F(PhysicsTest, ShrinkingBodyKeepsItsShapeObjectAndTouchesAtItsNewSize) {
+    Box("Wall", {3, 0, 0}, {1, 4, 4});
+    GameObject* log_ = GameObject::Create("Log");
+    log_->AddComponent<CapsuleCollider>(0.5f, 3.0f, 0);  // 1.5 long each way along x
+    Rigidbody* rb = Body(log_, false);
+    rb->SetFreezeRotation(true);
+    const btRigidBody* bullet = world().BulletBody(*log_->GetComponent<Collider>());
+    const btCollisionShape* shape = bullet->getCollisionShape();
+    for (int i = 0; i < 20; ++i) {  // against the wall first: the pair and its contact exist
+        rb->SetVelocity({5, 0, 0});
+        StepFixed(1);
+    }
+    g_bulletAllocations = 0;
+    btAlignedAllocSetCustom(CountedAlloc, CountedFree);
+    for (int i = 0; i < 40; ++i) {
+        log_->transform().SetLocalScale(glm::vec3(1.0f - 0.0125f * static_cast<float>(i)));
+        rb->SetVelocity({5, 0, 0});
+        StepFixed(1);
+    }
+    btAlignedAllocSetCustom(nullptr, nullptr);
+    EXPECT_EQ(g_bulletAllocations, 0);
+    EXPECT_EQ(world().BulletBody(*log_->GetComponent<Collider>()), bullet);
+    EXPECT_EQ(bullet->getCollisionShape(), shape);
+    const float scale = 1.0f - 0.0125f * 39.0f;
+    EXPECT_NEAR(log_->transform().position().x, 2.5f - 1.5f * scale, 0.05f);  // its end at the wall
 }
 
 TEST_F(PhysicsTest, GravityPullsOnlyBodiesThatUseIt) {
