@@ -253,9 +253,7 @@ void Porter::GetWood() {
             OnGetWoodComplete();
             return;
         }
-        if (tf::GameObject* trail = flying->Find("FX_Trail")) {
-            trail->SetActive(false);
-        }
+        LogFlight::ShowTrail(flying, false);
         flying->transform().SetPositionAndRotation(from, fromRot);
         getFlight.Start(flying, slot->transform().position(), PATH_HEIGHT, ANIMATION_DURATION_GET,
                         &slot->transform());
@@ -342,9 +340,7 @@ void Porter::OnAnimationEventOne() {
         OnPutWoodComplete();
         return;
     }
-    if (tf::GameObject* trail = flying->Find("FX_Trail")) {
-        trail->SetActive(false);
-    }
+    LogFlight::ShowTrail(flying, false);
     flying->transform().SetPositionAndRotation(from, fromRot);
     putFlight.Start(flying, put->position(), PATH_HEIGHT, ANIMATION_DURATION_PUT);
     putFlight.SetEndRotation(put->rotation());

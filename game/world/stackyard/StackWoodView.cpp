@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "engine/particles/TrailRenderer.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/Send.h"
 #include "game/economy/TutorialMgr.h"
@@ -110,12 +109,7 @@ StackWoodView::YardFlight* StackWoodView::StartFlight(const char* prefab, tf::Tr
     if (tf::GameObject* wood = flying->Find("Wood")) {
         wood->transform().SetRotation(kWoodDown);
     }
-    if (tf::GameObject* t = flying->Find("FX_Trail")) {
-        if (auto* renderer = t->GetComponent<tf::TrailRenderer>()) {
-            renderer->Clear();
-        }
-        t->SetActive(trail);
-    }
+    LogFlight::ShowTrail(flying, trail);
     free->flight.Start(flying, to->position(), height, duration);
     free->flight.SetEndRotation(to->rotation());
     free->kind = kind;
@@ -318,9 +312,7 @@ void StackWoodView::MagicianWoodAnimator() {
         return;
     }
     flying->transform().SetPositionAndRotation(source->position(), source->rotation());
-    if (tf::GameObject* t = flying->Find("FX_Trail")) {
-        t->SetActive(false);
-    }
+    LogFlight::ShowTrail(flying, false);
     const glm::vec3 end = objOrbs->transform().position() - glm::vec3(0.0f, 0.0f, 4.0f);
     free->flight.Start(flying, end, PATH_HEIGHT, ANIMATION_MAGICIAN);
     free->flight.SetEndRotation(glm::quat(1, 0, 0, 0));

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/particles/TrailRenderer.h"
 #include "engine/spline/SplineComputer.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/ObjectPool.h"
@@ -23,17 +22,6 @@ namespace {
 tf::ParticleSystem* EffectAt(tf::GameObject* root, std::string_view path) {
     tf::GameObject* go = root != nullptr ? root->Find(path) : nullptr;
     return go != nullptr ? go->GetComponent<tf::ParticleSystem>() : nullptr;
-}
-
-void ShowTrail(tf::GameObject* flying, bool show) {
-    tf::GameObject* trail = flying != nullptr ? flying->Find("FX_Trail") : nullptr;
-    if (trail == nullptr) {
-        return;
-    }
-    if (auto* renderer = trail->GetComponent<tf::TrailRenderer>()) {
-        renderer->Clear();
-    }
-    trail->SetActive(show);
 }
 
 }  // namespace
@@ -258,7 +246,7 @@ void BaseTransportVehicle::LoadWoodFromStation() {
     const glm::vec3 from = top != nullptr ? top->position() : slot->transform().position();
     flying->transform().SetPositionAndRotation(
         from, top != nullptr ? top->rotation() : slot->transform().rotation());
-    ShowTrail(flying, true);
+    LogFlight::ShowTrail(flying, true);
     free->Start(flying, slot->transform().position(), LOAD_FLIGHT_HEIGHT, loadFlightTime,
                 &slot->transform());
     free->SetEndRotation(slot->transform().rotation());
@@ -268,7 +256,7 @@ void BaseTransportVehicle::StepLoadFlights() {
     const float dt = tf::Time::deltaTime();
     for (LogFlight& flight : loadFlights) {
         if (flight.active() && flight.Step(dt)) {
-            ShowTrail(flight.object(), false);
+            LogFlight::ShowTrail(flight.object(), false);
             ObjectPool::Instance().Recycle(flight.object(), true);
             OnLoadFlightLanded();
         }

@@ -2,11 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/particles/TrailRenderer.h"
+
 namespace game {
 
 glm::vec3 QuadraticPoint(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, float t) {
     const float u = 1.0f - t;
     return u * u * a + 2.0f * u * t * b + t * t * c;
+}
+
+void LogFlight::ShowTrail(tf::GameObject* flying, bool show) {
+    tf::GameObject* trail = flying != nullptr ? flying->Find("FX_Trail") : nullptr;
+    if (trail == nullptr) {
+        return;
+    }
+    if (auto* renderer = trail->GetComponent<tf::TrailRenderer>()) {
+        renderer->Clear();
+    }
+    trail->SetActive(show);
 }
 
 void LogFlight::Start(tf::GameObject* object, const glm::vec3& end, float height, float duration,

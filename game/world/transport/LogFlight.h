@@ -27,6 +27,10 @@ class LogFlight {
     // Forgets the flight without landing.
     void Cancel();
 
+    // Shows or hides the trail of a pooled flying object (its child "FX_Trail"), wiped first so
+    // it never draws a streak from where the object flew last.
+    static void ShowTrail(tf::GameObject* flying, bool show);
+
     bool active() const { return active_; }
     tf::GameObject* object() const { return object_.get(); }
     float progress() const { return duration_ <= 0.0f ? 1.0f : elapsed_ / duration_; }

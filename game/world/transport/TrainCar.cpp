@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/particles/ParticleSystem.h"
-#include "engine/particles/TrailRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/spline/SplineComputer.h"
 #include "engine/spline/SplinePositioner.h"
@@ -25,17 +24,6 @@ namespace {
 tf::ParticleSystem* EffectAt(tf::GameObject* root, std::string_view path) {
     tf::GameObject* go = root->Find(path);
     return go != nullptr ? go->GetComponent<tf::ParticleSystem>() : nullptr;
-}
-
-void ShowTrail(tf::GameObject* flying, bool show) {
-    tf::GameObject* trail = flying != nullptr ? flying->Find("FX_Trail") : nullptr;
-    if (trail == nullptr) {
-        return;
-    }
-    if (auto* renderer = trail->GetComponent<tf::TrailRenderer>()) {
-        renderer->Clear();
-    }
-    trail->SetActive(show);
 }
 
 }  // namespace
@@ -173,7 +161,7 @@ void TrainCar::LoadWoodFromStation(ILoadStation* stack) {
         return;
     }
     flying->transform().SetPositionAndRotation(top->position(), top->rotation());
-    ShowTrail(flying, true);
+    LogFlight::ShowTrail(flying, true);
     free->Start(flying, slot->transform().position(), 15.0f, HANDLING_WOOD_SPEED,
                 &slot->transform());
     free->SetEndRotation(slot->transform().rotation());
@@ -182,7 +170,7 @@ void TrainCar::LoadWoodFromStation(ILoadStation* stack) {
 void TrainCar::StepFlights(float deltaTime) {
     for (LogFlight& flight : flights) {
         if (flight.active() && flight.Step(deltaTime)) {
-            ShowTrail(flight.object(), false);
+            LogFlight::ShowTrail(flight.object(), false);
             ObjectPool::Instance().Recycle(flight.object(), true);
             hold.Land(Capacity());
         }
