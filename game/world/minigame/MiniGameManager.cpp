@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -77,7 +78,6 @@ void MiniGameManager::Build() {
     if (auto* tap = bigTree_->GetComponent<SceneClickProxy>()) {
         tap->OnClickEvent = [this] { OnTreeTapped(); };
     }
-    arc_.reserve(2);
 }
 
 void MiniGameManager::SetData() {
@@ -284,12 +284,13 @@ void MiniGameManager::OnPiece(MsgArgs) {
     t.SetRotation(dest.rotation() * glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
     t.SetLocalScale(glm::vec3(kPieceStartScale));
     const glm::vec3 to = dest.position();
-    arc_.clear();
-    arc_.push_back((from + to) * 0.5f + glm::vec3(0.0f, kArcHeight, 0.0f));
-    arc_.push_back(to);
-    tf::PathOptions path;
-    path.type = tf::PathType::CatmullRom;
-    tf::DOPath(t, arc_, kPieceFlight, path).OnComplete([this, spare] { Land(spare); });
+    // A throw: straight across the ground, up and then down. Plain moves keep no point list in
+    // their tween record, so a piece allocates nothing.
+    tf::DOMoveX(t, to.x, kPieceFlight);
+    tf::DOMoveZ(t, to.z, kPieceFlight).OnComplete([this, spare] { Land(spare); });
+    tf::DOMoveY(t, std::max(from.y, to.y) + kArcHeight, kPieceFlight * 0.5f)
+        .SetEase(tf::Ease::OutQuad)
+        .OnComplete([this, spare] { Descend(spare); });
     tf::DORotateQuaternion(t, dest.rotation(), kPieceFlight).SetEase(tf::Ease::OutQuad);
     tf::DOScale(t, 1.0f, kPieceFlight);
 }
@@ -313,6 +314,16 @@ void MiniGameManager::SetFallen(float share) {
     if (crown_ != nullptr) {
         crown_->transform().SetLocalRotation(
             glm::slerp(glm::quat(1.0f, 0.0f, 0.0f, 0.0f), felledCrown_, share));
+    }
+}
+
+void MiniGameManager::Descend(int flight) {
+    const Flight& f = flights_[static_cast<std::size_t>(flight)];
+    tf::GameObject* piece = f.piece.get();
+    tf::GameObject* log = pile_ != nullptr ? pile_->Find(PileLog(f.slot)) : nullptr;
+    if (piece != nullptr && log != nullptr) {
+        tf::DOMoveY(piece->transform(), log->transform().position().y, kPieceFlight * 0.5f)
+            .SetEase(tf::Ease::InQuad);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <glm/vec3.hpp>
 
 #include <array>
-#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -62,6 +61,7 @@ class MiniGameManager {
     void ShowBigTree(bool shown);
     void ResetTrunk();
     void StopFlights();
+    void Descend(int flight);
     void Land(int flight);
     void Fell();
     void SetFallen(float share);
@@ -88,7 +88,6 @@ class MiniGameManager {
     tf::ParticleSystem* pileDust_ = nullptr;
     tf::ParticleSystem* fallDust_ = nullptr;
     std::array<Flight, 4> flights_{};
-    std::vector<glm::vec3> arc_;  // reused for each piece's flight path
     bool bound_ = false;
     bool offered_ = false;
     bool running_ = false;

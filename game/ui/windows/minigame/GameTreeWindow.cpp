@@ -34,6 +34,7 @@ constexpr float kAddShowTime = 0.8f;
 constexpr float kCoinSize = 84.0f;  // layout units, as the counter's own coin
 constexpr float kCoinBend = 0.3f;   // how far the curve bows out, as a share of its length
 constexpr float kCounterPunch = 1.25f;
+constexpr float kAddPop = 1.4f;
 
 }  // namespace
 
@@ -186,6 +187,13 @@ void GameTreeWindow::OnShowFxMiniGold(MsgArgs) {
     const MiniGameShown s = MiniGameLinks::Instance().read();
     ui_controls::SetText(txtAdd, "+" + ToolMgr::Instance().ACNum(s.pieceMoney, false, 3));
     addShown_ = kAddShowTime;
+    if (txtAdd != nullptr) {
+        // The piece's money pops up under the counter.
+        tf::Transform& t = txtAdd->transform();
+        tf::KillTweens(&t.gameObject());
+        t.SetLocalScale(glm::vec3(kAddPop));
+        tf::DOScale(t, 1.0f, 0.25f).SetEase(tf::Ease::OutBack);
+    }
     Refresh();
     // The coins leave from the cut as the camera shows it, else from the middle of the screen.
     glm::vec2 from(0.0f);
