@@ -18,8 +18,9 @@ namespace game {
 //
 // The hand shows only while what it points at takes a tap: until then (a button still popping
 // in, a dialog or its dimming mask over it, a window still opening) its pictures stay hidden,
-// so the player is never shown a tap that would do nothing. Whether the hand is wanted at all
-// stays with the code that turns it on and off.
+// so the player is never shown a tap that would do nothing. A hand's parts (its children) hide
+// and show together. Whether the hand is wanted at all stays with the code that turns it on
+// and off.
 class TutorialHand : public tf::Component {
   public:
     float period = 0.9f;  // seconds per tap
