@@ -41,9 +41,9 @@ OUT_DIR = ROOT / "assets" / "Atlas"
 PAD = 2
 MAX_SIDE = 4096
 COMFORT_SIDE = 2048
-# A page of window sprites holds about this many texels (2.4 MB once loaded): a window loads its
-# own page and the shared one, not every window's pictures.
-WINDOW_PAGE_TEXELS = 600_000
+# A page of window sprites holds about this many texels (0.35 MB block-compressed, 1.4 MB plain, about
+# 10 ms to load): a window loads its own page and the shared one, not every window's pictures.
+WINDOW_PAGE_TEXELS = 350_000
 
 
 def render(name):

@@ -10,8 +10,10 @@ name it, so a new sprite finds its page without an entry here:
   the page "UI";
 - named only by the mini-game: "UI_MiniGame";
 - named by two or more windows (frames, headers, close and advertisement buttons): "UI_Window";
-- named by one window (or one design table) only: packed with the others of its window into
-  the pages "UI_1", "UI_2", ... (a window's own sprites stay together on one page);
+- named by one window only: packed with the others of its window into the pages "UI_1",
+  "UI_2", ... (a window's own sprites stay together on one page). A window is the files that
+  name its sprites: its layout, its code, the design table of its rows. Two files that
+  together are the only ones naming some sprite are taken for parts of one window;
 - named nowhere the scan can see: "UI_Other". A numbered sprite named nowhere ("ranking7",
   "shop_timewarp_3": code builds the name from a number) goes where the others of its series
   that are named go.
@@ -102,6 +104,23 @@ def where_named(root, names):
     return places
 
 
+def _windows(places):
+    """place -> the window it is part of (named by its first place in sort order)."""
+    parent = {p: p for used in places.values() for p in used}
+
+    def find(p):
+        while parent[p] != p:
+            parent[p] = parent[parent[p]]
+            p = parent[p]
+        return p
+
+    for used in places.values():
+        if len(used) == 2:
+            a, b = sorted(find(p) for p in used)
+            parent[b] = a
+    return {p: find(p) for p in parent}
+
+
 def assign(root, names):
     """name -> page group: RESIDENT_PAGE, SHARED_PAGE, MINIGAME_PAGE, OTHER_PAGE, a FAMILIES key,
     or ("window", place) for a sprite only one window names (packed into numbered pages later)."""
@@ -113,6 +132,7 @@ def assign(root, names):
     for name in names:
         if not places[name] and (m := _NUMBERED.match(name)) and m.group(1):
             places[name] = set(series[m.group(1)])
+    window = _windows(places)
     groups = {}
     for name in sorted(names):
         family = next((page for page, pattern in FAMILIES.items() if pattern.match(name)), None)
@@ -123,10 +143,10 @@ def assign(root, names):
             groups[name] = RESIDENT_PAGE
         elif used and all(_matches(p, MINIGAME) for p in used):
             groups[name] = MINIGAME_PAGE
-        elif len(used) >= 2:
+        elif len({window[p] for p in used}) >= 2:
             groups[name] = SHARED_PAGE
         elif used:
-            groups[name] = ("window", next(iter(used)))
+            groups[name] = ("window", window[next(iter(used))])
         else:
             groups[name] = OTHER_PAGE
     return groups
