@@ -106,6 +106,15 @@ void MiniGameManager::SetData() {
 
 void MiniGameManager::ClearData() {
     StopFlights();
+    // Nothing of the tree may call back into a spot that is unbound (or gone); the raw pointers
+    // are only good while the spot's root object lives.
+    if (root_.get() != nullptr) {
+        for (tf::GameObject* go : {trunk_, crown_}) {
+            if (go != nullptr) {
+                tf::KillTweens(go);
+            }
+        }
+    }
     if (!bound_) {
         return;
     }
