@@ -146,10 +146,11 @@ def main_window():
         node("Ring", [stretch(-16), image("glow", "#FFD24A99")]),
         node("BtnSpeed", [stretch(), image("btn_orange", sliced=True, raycast=True),
                           {"type": "ScaleButton", "NeedScale": False}], [
-            node("Icon", [rect((0.5, 0.5), None, (120, 120), (0, 24)), image("icon_speed", preserve=True)]),
-            label("Text", "Boost", rect((0, 0), (1, 0), (-20, 60), (0, 44)), 40, WHITE),
+            # The caption on top: the tutorial's hand comes up from below and covers only the foot.
+            label("Text", "Boost", rect((0, 1), (1, 1), (-20, 60), (0, -42)), 40, WHITE),
+            node("Icon", [rect((0.5, 0.5), None, (120, 120), (0, -22)), image("icon_speed", preserve=True)]),
         ]),
-        hand("Hand", (30, -105), active=True),  # inside the screen, clear of the middle
+        hand("Hand", (30, -115), active=True),  # inside the screen, clear of the middle
     ], active=False)
     new_floor = button("btnNewFloor", rect((0.5, 1), None, (520, 140), (0, -290)), "green", "New Line",
                        icon="icon_hammer", size=50)
