@@ -70,7 +70,7 @@ spot = lambda doc: doc.get("miniGame") or {}
 mid = spot(chopping)
 if (mid.get("chops"), mid.get("pieces")) != (30, 10) or not mid.get("chopper") or not mid.get("chips"):
     fails.append(f"30 chops in, the tree shows {mid}")
-if abs(chopping["world"]["camera"]["fieldOfView"] - 30) > 0.5:
+if abs(chopping["world"]["camera"]["position"][1] - 48.662) > 0.5:
     fails.append(f"the camera is not at the tree: {chopping['world']['camera']}")
 if "GameTreeWindow" not in counting["windows"] or "MainWindow" in counting["windows"]:
     fails.append(f"the run's screen replaces the HUD: {counting['windows']}")

@@ -318,8 +318,16 @@ void CameraManager::MoveToDefaultPosition() {
 void CameraManager::MoveMiniGamePosition() {
     const bool train =
         WorldMgr::Exists() && WorldMgr::Instance().GetCurrentWorldType() == WorldType::Train;
-    SetTargets(train ? kMiniGamePositionTrain : kMiniGamePositionTruck, kMiniGameRotation,
-               kMiniGameFieldOfView);
+    // A screen narrower than 9:16 (a tall phone) opens the view up, so it shows as much across
+    // as a 9:16 one: the pile and the chopper stay on screen.
+    float fov = kMiniGameFieldOfView;
+    const tf::Camera* cam = MainCamera();
+    const float aspect = cam != nullptr ? cam->aspect() : kMiniGameAspect;
+    if (aspect > 0.0f && aspect < kMiniGameAspect) {
+        const float half = std::tan(glm::radians(kMiniGameFieldOfView * 0.5f));
+        fov = 2.0f * glm::degrees(std::atan(half * kMiniGameAspect / aspect));
+    }
+    SetTargets(train ? kMiniGamePositionTrain : kMiniGamePositionTruck, kMiniGameRotation, fov);
     isDragging = false;
 }
 

@@ -34,7 +34,8 @@ class CameraManager : public Singleton<CameraManager> {
     static constexpr glm::vec3 kMiniGamePositionTruck{45.158f, 48.662f, 105.794f};
     static constexpr glm::vec3 kMiniGamePositionTrain{-7.342f, 48.662f, 117.294f};
     static constexpr glm::vec3 kMiniGameRotation{34.308765f, 132.64136f, 0.0f};
-    static constexpr float kMiniGameFieldOfView = 30.0f;
+    static constexpr float kMiniGameFieldOfView = 30.0f;  // on a 9:16 screen or a wider one
+    static constexpr float kMiniGameAspect = 9.0f / 16.0f;
     // Where a followed target sits, as a fraction of the screen's height from the bottom.
     static constexpr float kFollowScreenHeight = 0.37f;
 

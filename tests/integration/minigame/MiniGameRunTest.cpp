@@ -12,6 +12,7 @@
 #include "game/ui/framework/WindowMgr.h"
 #include "game/ui/windows/minigame/GameTreeWindow.h"
 #include "game/ui/windows/minigame/MiniGameLinks.h"
+#include "game/world/camera/CameraManager.h"
 #include "game/world/minigame/MiniGameManager.h"
 #include "game/world/view/WorldView.h"
 #include "game/world/view/WorldViewMgr.h"
@@ -69,6 +70,23 @@ TEST_F(MiniGameRunTest, TheCameraFramesTheTreeTheChopperAndThePile) {
         EXPECT_LT(at.y, 0.75f) << part;  // below the top bar
     }
     EXPECT_TRUE(Tree("BigTree/Chopper")->activeInHierarchy());
+}
+
+// On a tall phone the view opens up and shows as much across as on a 9:16 screen.
+TEST_F(MiniGameRunTest, ATallScreenSeesAsMuchAcrossAsANineBySixteenOne) {
+    tf::Camera* camera = tf::Camera::main();
+    const float across = OnScreen(Tree("BigTree/Pile")).x - OnScreen(Tree("BigTree/Chopper")).x;
+    camera->SetAspect(540.0f / 1170.0f);
+    game::CameraManager::Instance().MoveMiniGamePosition();
+    game.StepSeconds(1.5);
+    EXPECT_GT(camera->fieldOfView, game::CameraManager::kMiniGameFieldOfView + 5.0f);
+    EXPECT_NEAR(OnScreen(Tree("BigTree/Pile")).x - OnScreen(Tree("BigTree/Chopper")).x, across,
+                0.02f);
+    camera->SetAspect(720.0f / 960.0f);  // a wider screen keeps the view
+    game::CameraManager::Instance().MoveMiniGamePosition();
+    EXPECT_FLOAT_EQ(game::CameraManager::Instance().targetFieldOfView,
+                    game::CameraManager::kMiniGameFieldOfView);
+    camera->ResetAspect();
 }
 
 // Each chop swings the chopper and bursts chips from the cut; the third knocks a piece out that
