@@ -84,7 +84,9 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     // Room for a full world's batches, particle textures and trails from the start: the lists
     // keep their capacity, so these only matter for what first appears in the middle of play.
     batches_.reserve(256);
+    batchOrder_.reserve(256);
     particleBatches_.reserve(16);
+    particleOrder_.reserve(16);
     trails_.reserve(32);
 }
 
@@ -179,18 +181,18 @@ void SceneRenderer::Warm(Scene& scene) {
                         BatchFor(mr, mesh, texture);
                     }
                 } else if (c->kind() == ComponentKind::ParticleSystem && go.layer() != uiLayer_) {
-                    // One invisible quad in each effect's texture and blend this frame: the GL
-                    // driver prepares that drawing state now (a software driver compiles its
+                    // Its batch, and one invisible quad in its texture and blend this frame: the
+                    // GL driver prepares that drawing state now (a software driver compiles its
                     // shaders then), not when the first smoke puff plays.
                     const ParticleLook look =
                         LookFor(static_cast<const ParticleSystem&>(*c), false);
-                    if (look.texture != 0) {
-                        ParticleBatch& batch = ParticleBatchFor(look);
-                        if (batch.instances.empty()) {
-                            InstanceData& d = batch.instances.emplace_back();
-                            std::memset(&d, 0, sizeof d);
-                            d.model[15] = 1.0f;  // every corner on one point: nothing is drawn
-                        }
+                    const bool known =
+                        std::any_of(primes_.begin(), primes_.end(), [&](const ParticleLook& p) {
+                            return p.texture == look.texture && p.additive == look.additive;
+                        });
+                    if (look.texture != 0 && !known) {
+                        ParticleBatchFor(look);
+                        primes_.push_back(look);
                     }
                 } else if (c->kind() == ComponentKind::TrailRenderer) {
                     ++trails;
@@ -249,7 +251,13 @@ void SceneRenderer::AddMesh(const MeshRenderer& mr, const glm::mat4& world, doub
         Fill(t.data, model, mat.color, mat, time);
         return;
     }
-    Fill(BatchFor(mr, mesh, texture).instances.emplace_back(), model, mat.color, mat, time);
+    Batch& batch = BatchFor(mr, mesh, texture);
+    if (!batch.ordered) {
+        // Drawn in the order batches first show, so coplanar faces settle as they always did.
+        batch.ordered = true;
+        batchOrder_.push_back(static_cast<std::size_t>(&batch - batches_.data()));
+    }
+    Fill(batch.instances.emplace_back(), model, mat.color, mat, time);
     if (!modelPass_ && mat.castShadow && mat.lit && mr.shape != PrimitiveShape::Plane &&
         mr.shape != PrimitiveShape::Quad) {
         AddBlob(model);
@@ -368,6 +376,10 @@ void SceneRenderer::AddParticles(const ParticleSystem& system) {
     const glm::vec2 uvOffset = look.uvOffset;
     const glm::vec2 uvScale = look.uvScale;
     ParticleBatch* batch = &ParticleBatchFor(look);
+    if (!batch->ordered) {
+        batch->ordered = true;
+        particleOrder_.push_back(static_cast<std::size_t>(batch - particleBatches_.data()));
+    }
     static const Material kUnlit = [] {
         Material m;
         m.lit = false;
@@ -478,7 +490,8 @@ void SceneRenderer::DrawTrails() {
 
 void SceneRenderer::DrawParticles() {
     glDisable(GL_CULL_FACE);  // a billboard may be wound either way round
-    for (const ParticleBatch& b : particleBatches_) {
+    for (const std::size_t index : particleOrder_) {
+        const ParticleBatch& b = particleBatches_[index];
         if (b.instances.empty()) {
             continue;
         }
@@ -496,6 +509,25 @@ void SceneRenderer::DrawParticles() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void SceneRenderer::DrawPrimes() {
+    // In the state DrawParticles leaves, with each effect's texture and blend; the quad has every
+    // corner on one point, so nothing reaches the picture.
+    for (const ParticleLook& look : primes_) {
+        if (look.additive) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+        }
+        glBindTexture(GL_TEXTURE_2D, look.texture);
+        particleQuad_->Bind(instanceBuffer_, primeFirst_);
+        particleQuad_->DrawInstanced(1);
+        ++stats_.drawCalls;
+    }
+    primes_.clear();
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void SceneRenderer::Upload() {
     upload_.clear();
     for (Batch& b : batches_) {
@@ -510,6 +542,12 @@ void SceneRenderer::Upload() {
     for (ParticleBatch& b : particleBatches_) {
         b.first = upload_.size();
         upload_.insert(upload_.end(), b.instances.begin(), b.instances.end());
+    }
+    if (!primes_.empty()) {
+        primeFirst_ = upload_.size();
+        InstanceData& d = upload_.emplace_back();
+        std::memset(&d, 0, sizeof d);
+        d.model[15] = 1.0f;
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const std::size_t bytes = upload_.size() * sizeof(InstanceData);
@@ -543,7 +581,8 @@ void SceneRenderer::SetFrameUniforms(const GlProgram& p, const RenderCamera& cam
 }
 
 void SceneRenderer::DrawOpaque() {
-    for (const Batch& b : batches_) {
+    for (const std::size_t index : batchOrder_) {
+        const Batch& b = batches_[index];
         if (b.instances.empty()) {
             continue;
         }
@@ -861,6 +900,7 @@ void SceneRenderer::Draw(const RenderCamera& camera, glm::ivec2 viewport) {
     glEnable(GL_CULL_FACE);
     DrawTransparent();
     DrawParticles();
+    DrawPrimes();
     DrawTrails();
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);

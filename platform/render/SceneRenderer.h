@@ -71,6 +71,7 @@ class SceneRenderer {
         GLuint texture = 0;
         std::size_t first = 0;  // in the upload buffer
         std::vector<InstanceData> instances;
+        bool ordered = false;  // in batchOrder_: it has shown
     };
     struct Transparent {
         float depth;
@@ -93,6 +94,7 @@ class SceneRenderer {
         bool additive = false;
         std::size_t first = 0;  // in the upload buffer
         std::vector<InstanceData> instances;
+        bool ordered = false;  // in particleOrder_: it has shown
     };
 
     void Collect(Scene& scene, double time);
@@ -109,6 +111,7 @@ class SceneRenderer {
     ParticleBatch& ParticleBatchFor(const ParticleLook& look);
     void AddParticles(const ParticleSystem& system);
     void DrawParticles();
+    void DrawPrimes();
     // Trails: a camera-facing band through each trail's points, rebuilt every frame.
     struct Trail {
         const TrailRenderer* key = nullptr;  // null: a free slot keeping its mesh for reuse
@@ -152,11 +155,15 @@ class SceneRenderer {
     std::unique_ptr<GpuMesh> blobQuad_;
     std::unique_ptr<GpuMesh> particleQuad_;
     std::vector<ParticleBatch> particleBatches_;
+    std::vector<std::size_t> particleOrder_;  // batches in the order they first showed
+    std::vector<ParticleLook> primes_;        // effects whose drawing state the next Draw prepares
+    std::size_t primeFirst_ = 0;              // the invisible quad, in the upload buffer
     std::vector<Trail> trails_;
     int trailsSeen_ = 0;         // trails collected since the last draw
     glm::mat3 billboard_{1.0f};  // the camera's rotation: quads face the viewer
     std::unordered_map<std::uint32_t, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<Batch> batches_;
+    std::vector<std::size_t> batchOrder_;  // batches in the order they first showed
     std::unordered_map<std::uint64_t, std::size_t> batchIndex_;
     std::vector<Transparent> transparent_;
     std::vector<InstanceData> blobs_;
