@@ -57,12 +57,13 @@ inline void FreshTriggerContacts(btBroadphasePair& pair, btCollisionDispatcher& 
 }
 
 // Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms (4.4 MB, most
-// of the physics world's memory); a full river (300 logs) fits in half of that. Past the
-// pools Bullet allocates one by one.
+// of the physics world's memory). A full river (300 logs, most of them jostling in the crane
+// pools) peaks at about 2,700 pairs, each with a manifold and an algorithm: three quarters of
+// the default leave room for that. Past the pools Bullet allocates one by one.
 inline btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 2048;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 2048;
+    info.m_defaultMaxPersistentManifoldPoolSize = 3072;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 3072;
     return info;
 }
 
