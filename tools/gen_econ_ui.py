@@ -417,7 +417,7 @@ def mini_game_start_window():
 
 def game_tree_window():
     top = node("Top", [rect((0, 1), (1, 1), (0, 300), (0, 0), (0.5, 1))], [
-        node("Shade", [stretch(), image("white", "#2A1A0C55")]),
+        node("Shade", [stretch(), image("white", "#2A1A0C80")]),
         node("Time", [rect((0, 0.5), None, (300, 110), (190, 40)), image("panel_dark", sliced=True)], [
             node("Clock", [rect((0, 0.5), None, (80, 80), (56, 0)), image("icon_clock", preserve=True)]),
             raw("txtTime", rect((0, 0), (1, 1), (-110, -10), (44, 0)), "", 54, WHITE),
@@ -435,8 +435,9 @@ def game_tree_window():
         progress("Progress", rect((0.5, 0), None, (900, 44), (0, 36)), "progress_fill_green"),
     ])
     tap = node("TapArea", [stretch(), image("white", "#00000000", raycast=True), {"type": "ChopTapArea"}], [
-        node("Hint", [rect((0.5, 0), None, (700, 90), (0, 420))], [
-            label("Text", "Tap to chop!", stretch(), 64, WHITE, shadow=True),
+        # On a dark pill: the hint must read over snow as well as over grass.
+        node("Hint", [rect((0.5, 0), None, (560, 110), (0, 420)), image("panel_dark", sliced=True)], [
+            label("Text", "Tap to chop!", stretch(), 60, WHITE, shadow=True),
         ]),
         node("Hand", [rect((0.5, 0), None, (180, 180), (60, 260)), image("icon_hand", preserve=True),
                       {"type": "ScaleProxy", "scale": 1.15, "delayTime": 0.2, "Time": 0.8}], active=False),
