@@ -45,7 +45,9 @@ inline void FreshTriggerContacts(btBroadphasePair& pair, btCollisionDispatcher& 
                                  const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (pair.m_algorithm != nullptr && (!a->hasContactResponse() || !b->hasContactResponse())) {
+    // A pair Bullet leaves alone this step (both asleep) keeps its points: still inside.
+    if (pair.m_algorithm != nullptr && (!a->hasContactResponse() || !b->hasContactResponse()) &&
+        dispatcher.needsCollision(a, b)) {
         thread_local btManifoldArray manifolds;  // keeps its capacity: no allocation once warm
         manifolds.resize(0);
         pair.m_algorithm->getAllContactManifolds(manifolds);

@@ -23,6 +23,18 @@ TEST_F(PhysicsTest, BodyPassingThroughTriggerGetsOneEnterAndOneExitOnBothSides) 
     EXPECT_GT(log_->transform().position().x, 10.0f);  // a trigger pushes nothing
 }
 
+TEST_F(PhysicsTest, BodyFallingAsleepInsideATriggerStaysInIt) {
+    GameObject* zone = Box("Zone", {0, 0, 0}, {4, 4, 4}, true);
+    GameObject* crate = Box("Crate", {0, 0, 0});
+    Rigidbody* rb = Body(crate, false);
+    Listen(zone);
+    StepFixed(2);
+    rb->Sleep();  // Bullet no longer works out the pair's contacts: it is still inside
+    StepFixed(10);
+    EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_EQ(log, (Log{"Zone:enter:Crate"}));
+}
+
 TEST_F(PhysicsTest, KinematicBodyMovedByItsTransformTriggersButStaticOnesDoNot) {
     GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
     Box("Wall", {0, 0, 0});  // static inside a static trigger: no event
