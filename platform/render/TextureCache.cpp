@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <stb/stb_image.h>
 
+#include <malloc.h>
+
 #include <chrono>
 
 #include "engine/core/Log.h"
@@ -110,6 +112,7 @@ void TextureCache::ReleaseIdle(double now) {
         return;  // the common frame: nothing but kept textures
     }
     anyOnDemand_ = false;
+    bool released = false;
     for (auto it = textures_.begin(); it != textures_.end();) {
         Entry& e = it->second;
         if (!e.onDemand || e.texture.id == white_.id) {
@@ -123,10 +126,21 @@ void TextureCache::ReleaseIdle(double now) {
             Log(fmt::format("Texture {} released ({:.0f} s unused)", it->first, now - e.lastAsked));
             glDeleteTextures(1, &e.texture.id);
             it = textures_.erase(it);
+            released = true;
             continue;
         }
         anyOnDemand_ = true;
         ++it;
+    }
+    if (released) {
+        // Without a GPU the page was the driver's heap memory, a hole among what stays: the C
+        // library keeps such holes resident unless told to give them back (a few ms, once per
+        // release). The window that used the page has usually been destroyed too.
+        const auto start = std::chrono::steady_clock::now();
+        malloc_trim(0);
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        Log(fmt::format("Heap trimmed after the release ({:.1f} ms)", took.count()));
     }
 }
 
