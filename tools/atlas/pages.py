@@ -12,8 +12,8 @@ name it, so a new sprite finds its page without an entry here:
 - named by two or more windows (frames, headers, close and advertisement buttons): "UI_Window";
 - named by one window only: packed with the others of its window into the pages "UI_1",
   "UI_2", ... (a window's own sprites stay together on one page). A window is the files that
-  name its sprites: its layout, its code, the design table of its rows. Two files that
-  together are the only ones naming some sprite are taken for parts of one window;
+  name its sprites: its layout, its code, the design table of its rows. Code and tables that
+  name a sprite with one layout only are taken for parts of that layout's window;
 - named nowhere the scan can see: "UI_Other". A numbered sprite named nowhere ("ranking7",
   "shop_timewarp_3": code builds the name from a number) goes where the others of its series
   that are named go.
@@ -104,6 +104,10 @@ def where_named(root, names):
     return places
 
 
+def _is_layout(place):
+    return place.startswith("assets/") and place.endswith(".json")
+
+
 def _windows(places):
     """place -> the window it is part of (named by its first place in sort order)."""
     parent = {p: p for used in places.values() for p in used}
@@ -115,9 +119,11 @@ def _windows(places):
         return p
 
     for used in places.values():
-        if len(used) == 2:
-            a, b = sorted(find(p) for p in used)
-            parent[b] = a
+        # Two layouts naming one sprite are two windows sharing it, not one window.
+        if len(used) >= 2 and sum(map(_is_layout, used)) <= 1:
+            roots = sorted(find(p) for p in used)
+            for r in roots[1:]:
+                parent[r] = roots[0]
     return {p: find(p) for p in parent}
 
 
