@@ -25,8 +25,12 @@ HUD = {"windowType": 0}
 ARROW_SIZE = (120, 170)
 ARROW_X, ARROW_Y = 70, 605
 SPIN_AT = (88, 440)
-# The left column of managers, timers and tips: its buttons' size, gap and middle.
+# The left column of managers, timers and tips: its buttons' size, gap and middle, and its top
+# and foot (from the screen's top and bottom edges). The column ends above the world arrow, so
+# however many managers are hired it never runs over the arrow or the spin button under it: the
+# managers list shows the faces that fit and a chip with the number of the others.
 SIDE, SIDE_GAP, SIDE_X = 124, 14, 76
+SIDE_TOP, SIDE_FOOT = 250, ARROW_Y + ARROW_SIZE[1] // 2 + 20
 BADGE_TEXT = 40
 
 
@@ -117,7 +121,7 @@ def main_window():
         feature("BtnAchievement", "purple", "icon_achievement", (-94, 164), anchor=(1, 0)),
     ])
     # A slim column hugging the left edge: the first logging yard's camp starts just right of it.
-    left = node("LeftPanel", [rect((0, 1), None, (SIDE, 1100), (SIDE_X, -250), (0.5, 1)),
+    left = node("LeftPanel", [rect((0, 0), (0, 1), (SIDE, -SIDE_TOP - SIDE_FOOT), (SIDE_X, -SIDE_TOP), (0.5, 1)),
                               {"type": "FreeVerticalLayoutGroup", "spacing": 20}], [
         node("CEO", [rect((0.5, 1), None, (SIDE, SIDE + SIDE_GAP), (0, 0), (0.5, 1)),
                      {"type": "GridLayoutGroup", "cellSize": [SIDE, SIDE], "spacing": [0, SIDE_GAP],
@@ -125,6 +129,11 @@ def main_window():
             feature("BtnCEO", "blue", "icon_ceo", (0, 0), with_badge=False),
             node("CEOBtn", [rect(), image("panel_item", sliced=True, raycast=True), {"type": "ScaleButton"}], [
                 node("Icon", [stretch(14), image("ceo_1", preserve=True)]),
+            ], active=False),
+            # The managers that do not fit: "+N" on a dark chip that opens the managers window.
+            node("CEOMore", [rect(), image("white", "#00000000", raycast=True), {"type": "ScaleButton"}], [
+                node("BG", [stretch(12), image("panel_dark", sliced=True)]),
+                node("Text", [stretch(14), text("+1", 50, WHITE, 4, True)]),
             ], active=False),
         ]),
         side_grid("TimeProgress", 0, [timer_view("AutoCollect", "Bonus_5B"), timer_view("Boost", "energy")]),

@@ -194,6 +194,8 @@ void MainWindow::Update() {
     const float dt = tf::Time::unscaledDeltaTime();
     flyRewardProxy.Step(dt);
     timePanelProxy.Step(dt);
+    // Timers and tips come and go under the managers: the managers take the rows left.
+    ceoPanelProxy.FitColumn();
     model.RefreshBtnSpeed();
     ui_controls::Show(objClickSpeed, model.Shown().speedGroup);
     // The camera also moves without a drag (flying to a station, following a look-at): the
@@ -343,6 +345,8 @@ nlohmann::json MainWindow::DumpState() const {
         {"flyReward", flyRewardProxy.DumpState()},
         {"timers", timePanelProxy.DumpState()},
         {"managers", ceoPanelProxy.Count()},
+        {"managerFaces", ceoPanelProxy.ShownFaces()},
+        {"managersMore", ceoPanelProxy.MoreCount()},
     };
 }
 

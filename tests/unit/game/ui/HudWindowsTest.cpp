@@ -11,15 +11,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Send.h"
+#include "game/economy/CEOInfo.h"
+#include "game/economy/CEOMgr.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/SceneAdItemMgr.h"
 #include "game/economy/ScenenAdType.h"
+#include "game/economy/TipInfo.h"
 #include "game/ui/framework/LanguageMgr.h"
 #include "game/ui/framework/QuillMsgTipWindow.h"
 #include "game/ui/framework/UIRootTwoD.h"
 #include "game/ui/framework/WindowMgr.h"
 #include "game/ui/hud/GainCoinCtrl.h"
 #include "game/ui/hud/MainWindow.h"
+#include "game/ui/windows/managers/CEOUpgradeWindow.h"
+#include "game/ui/windows/managers/CEOWindow.h"
 #include "game/ui/windows/offers/RacingWindow.h"
 #include "game/ui/windows/offers/SuctionWindow.h"
 #include "game/ui/windows/offers/SuppliesWindow.h"
@@ -46,6 +51,16 @@ class HudWindowsTest : public economy_test::EconomyFixture {
         }
     }
     static WindowMgr& Windows() { return WindowMgr::Instance(); }
+    // An object's rectangle on the screen: min x, min y, max x, max y in pixels.
+    static glm::vec4 ScreenRect(const tf::GameObject& go) {
+        glm::vec2 c[4];
+        go.GetComponent<tf::RectTransform>()->GetWorldCorners(c);
+        return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                std::max(c[0].y, c[2].y)};
+    }
+    static bool Overlap(const glm::vec4& a, const glm::vec4& b) {
+        return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+    }
 
     tf::Engine engine;
 };
@@ -94,6 +109,91 @@ TEST_F(HudWindowsTest, EveryButtonIsAFingerTallInTheSmallestWindow) {
     }
     EXPECT_GT(checked, 30u);
     EXPECT_LT(smallest, 60.0f);  // measured in window pixels, not layout units
+}
+
+// However many managers are hired, with or without the timers and a tip under them, the left
+// column stays clear of the world arrow and the spin button at its foot: the faces that do not
+// fit give way to a "+N" chip. Faces still open their manager, the chip the managers window.
+TEST_F(HudWindowsTest, TheLeftColumnFitsAboveTheArrowAndSpinWithEveryManagerHired) {
+    const auto& managers = game::CEOMgr::Instance().Infos();
+    const int all = static_cast<int>(managers.size());
+    ASSERT_GE(all, 10);
+    Windows().OpenWindow("MainWindow");
+    game::MainWindow* hud = game::MainWindow::Instance();
+    ASSERT_NE(hud, nullptr);
+    Step();
+    tf::GameObject* column = hud->gameObject().Find("Root/LeftPanel");
+    tf::GameObject* arrow = hud->gameObject().Find("Root/BtnLast");
+    tf::GameObject* spin = hud->gameObject().Find("Root/BtnSpin");
+    ASSERT_TRUE(column != nullptr && arrow != nullptr && spin != nullptr);
+    game::TipInfo tip(game::TipType::Guide);
+    struct Case {
+        int hired;
+        bool timersAndTip;
+    };
+    for (const Case c : {Case{0, false}, Case{3, false}, Case{all, false}, Case{all, true},
+                         Case{3, true}, Case{1, true}}) {
+        SCOPED_TRACE(std::to_string(c.hired) +
+                     (c.timersAndTip ? " hired, timers and a tip" : " hired"));
+        for (int i = 0; i < all; ++i) {
+            managers[static_cast<std::size_t>(i)]->SetLv(i < c.hired ? 1 : 0);
+        }
+        game::Send::SendMsg(game::SendType::CEOUpgrade, {});
+        if (c.timersAndTip) {
+            game::Send::SendMsg(game::SendType::AutoCollectOpen, {true});
+            game::Send::SendMsg(game::SendType::SpeedBoostOpen, {true});
+            if (hud->tipPanelProxy.Count() == 0) {
+                game::Send::SendMsg(game::SendType::ShowTip, {static_cast<game::TipInfo*>(&tip)});
+            }
+        }
+        Step();
+        std::vector<tf::Button*> shown;
+        column->GetComponentsInChildren<tf::Button>(shown, false);
+        EXPECT_EQ(shown.size(),
+                  static_cast<std::size_t>(1 + hud->ceoPanelProxy.ShownFaces() +
+                                           (hud->ceoPanelProxy.MoreCount() > 0 ? 1 : 0) +
+                                           (c.timersAndTip ? 1 : 0)));
+        for (int p = 0; p < column->childCount(); ++p) {
+            tf::GameObject* panel = column->GetChild(p);
+            for (int i = 0; i < panel->childCount(); ++i) {
+                tf::GameObject* row = panel->GetChild(i);
+                if (row->activeInHierarchy()) {
+                    const glm::vec4 r = ScreenRect(*row);
+                    EXPECT_FALSE(Overlap(r, ScreenRect(*arrow))) << row->name();
+                    EXPECT_FALSE(Overlap(r, ScreenRect(*spin))) << row->name();
+                }
+            }
+        }
+        const int faces = hud->ceoPanelProxy.ShownFaces();
+        const int more = hud->ceoPanelProxy.MoreCount();
+        EXPECT_EQ(faces + more, c.hired);
+        if (!c.timersAndTip) {
+            EXPECT_GE(faces, std::min(c.hired, 3));  // the column's room is used, not given up
+        }
+        EXPECT_NE(more, 1);  // a chip never takes the place of the one face it stands for
+    }
+    // Every manager hired, the timers and the tip shown: the chip opens the managers window and
+    // the face above it that manager's own window.
+    for (int i = 0; i < all; ++i) {
+        managers[static_cast<std::size_t>(i)]->SetLv(1);
+    }
+    game::Send::SendMsg(game::SendType::CEOUpgrade, {});
+    Step();
+    ASSERT_GT(hud->ceoPanelProxy.MoreCount(), 0);
+    tf::GameObject* chip = hud->gameObject().Find("Root/LeftPanel/CEO/CEOMore");
+    ASSERT_NE(chip, nullptr);
+    const glm::vec4 r = ScreenRect(*chip);
+    tf::GameObject* hit = tf::UiSystem::Current()->TopmostAt({(r.x + r.z) / 2, (r.y + r.w) / 2});
+    ASSERT_EQ(hit, chip);
+    hit->GetComponent<tf::Button>()->Click();
+    EXPECT_TRUE(Windows().IsOpen<game::CEOWindow>());
+    Windows().CloseWindow<game::CEOWindow>();
+    Step(15);
+    std::vector<tf::Button*> faces;
+    hud->gameObject().Find("Root/LeftPanel/CEO")->GetComponentsInChildren<tf::Button>(faces, false);
+    ASSERT_GE(faces.size(), 3u);  // the panel's button, a face, the chip
+    faces[1]->Click();
+    EXPECT_TRUE(Windows().IsOpen<game::CEOUpgradeWindow>());
 }
 
 // The offers are modal: wherever the player taps while one is up, the tap lands on the
