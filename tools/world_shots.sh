@@ -2,7 +2,7 @@
 # Screenshots of the three loop worlds at the default camera, as a player sees them with gold
 # to spend: worlds 2 and 3 on a fresh save past the tutorial (the first station on offer, the
 # later ones locked), world 1 with its first yard built (a fresh world 1 flies the camera to the
-# first yard instead), and each world fully built.
+# first yard instead), each world fully built, and the built train world scrolled down a little.
 #
 #   bash tools/world_shots.sh build/release/app/timberflow OUT_DIR
 set -eu
@@ -32,15 +32,20 @@ folder.mkdir(parents=True, exist_ok=True)
 PY
 }
 
-shot() {  # shot NAME WORLD BUILT
-    save "$tmp/$1" "$2" "$3"
-    printf 'wait 1.5\nscreenshot %s\n' "$out/$1.png" >"$tmp/$1.txt"
-    timeout 120 "$bin" --fixed-dt 0.05 --save-dir "$tmp/$1" --input-script "$tmp/$1.txt" \
-        >"$tmp/$1.log" 2>&1 || { cat "$tmp/$1.log"; exit 1; }
+shot() {  # shot NAME WORLD BUILT [SCRIPT-LINES...]
+    local name="$1"
+    save "$tmp/$name" "$2" "$3"
+    shift 3
+    printf '%s\n' "wait 1.5" "$@" "screenshot $out/$name.png" >"$tmp/$name.txt"
+    timeout 120 "$bin" --fixed-dt 0.05 --save-dir "$tmp/$name" --input-script "$tmp/$name.txt" \
+        >"$tmp/$name.log" 2>&1 || { cat "$tmp/$name.log"; exit 1; }
 }
 
 shot world1 1 first
 shot world2 2 none
 shot world3 3 none
 for w in 1 2 3; do shot "world${w}_built" "$w" 25; done
+# The train world dragged down a little: its third crane, under the bottom bar at the default
+# view, comes up clear of it.
+shot world2_built_scrolled 2 25 "drag 270 300 270 450 20" "wait 1.5"
 echo "screenshots in $out"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -198,6 +201,55 @@ TEST_F(WorldViewTest, ADragIsHeldInTheOuterAreaAndSettlesBackInsideTheInnerOne) 
     EXPECT_LT(glm::length(held - p), 0.5f);
     EXPECT_GT(glm::length(p - before), 50.0f);  // it did move, up to the edge
     EXPECT_FLOAT_EQ(p.y, CameraManager::kDefaultPosition.y);
+}
+
+// Each world is taller than the screen between its bars: whatever sits under a bar at the
+// default view, a drag to the end of the area the camera settles in brings the lowest station's
+// sign clear above the bottom bar (its top a sixth of the screen up) and the highest one's clear
+// under the top bar, in the truck world and in the train world with its cranes down the river.
+TEST_F(WorldViewTest, EveryStationCanBeScrolledClearOfTheBars) {
+    game.StepSeconds(2.0);  // the first-run look at the first station ends
+    CameraManager& cam = CameraManager::Instance();
+    tf::Camera* camera = cam.MainCamera();
+    constexpr float kBottomBar = 320.0f / 1920.0f, kTopBar = 1.0f - 190.0f / 1920.0f;
+    constexpr float kSign = 0.04f;  // room for the sign's own half height
+    for (int world : {1, 2}) {
+        if (world == 2) {
+            WorldMgr::Instance().NextScene();
+            game.StepSeconds(1.0);
+        }
+        ASSERT_EQ(FloorViewMgr::Instance().currentFloorRootView->WorldID, world);
+        tf::Transform& t = camera->transform();
+        const glm::vec3 forward = t.forward();
+        const glm::vec3 up = glm::normalize(glm::vec3(forward.x, 0.0f, forward.z));
+        for (const float way : {-1.0f, 1.0f}) {
+            SCOPED_TRACE("world " + std::to_string(world) + (way < 0 ? " scrolled down" : " up"));
+            // The end of the scroll range: the last point of the settling area that way.
+            glm::vec3 end = cam.initialPosition;
+            while (game::CameraBounds::Inside(cam.InnerArea(), end + up * way)) {
+                end += up * way;
+            }
+            ASSERT_GT(glm::length(end - cam.initialPosition), 10.0f);
+            t.SetPosition(end);
+            cam.targetPosition = end;
+            game.StepFrames(1);
+            float lowest = 2.0f, highest = -2.0f;
+            for (const auto& view : FloorViewMgr::Instance().currentFloorRootView->floorViewList) {
+                tf::GameObject* sign = view->GetFloorUIObj();
+                ASSERT_NE(sign, nullptr);
+                const float y = camera->WorldToViewportPoint(sign->transform().position()).y;
+                lowest = std::min(lowest, y);
+                highest = std::max(highest, y);
+            }
+            if (way < 0) {
+                EXPECT_GT(lowest, kBottomBar + kSign);
+            } else {
+                EXPECT_LT(highest, kTopBar - kSign);
+            }
+        }
+        cam.targetPosition = cam.initialPosition;
+        t.SetPosition(cam.initialPosition);
+    }
 }
 
 TEST_F(WorldViewTest, APinchZoomsWithinTenToTwentyThreeDegrees) {
