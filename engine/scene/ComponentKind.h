@@ -22,7 +22,11 @@ enum class ComponentKind : std::uint8_t {
     RectTransform,
     Image,
     Text,
+    LayoutGroup,
+    LayoutElement,
+    ContentSizeFitter,
 };
-inline constexpr std::size_t kComponentKindCount = static_cast<std::size_t>(ComponentKind::Text) + 1;
+inline constexpr std::size_t kComponentKindCount =
+    static_cast<std::size_t>(ComponentKind::ContentSizeFitter) + 1;
 
 }  // namespace tf

@@ -6,6 +6,7 @@
 #include "engine/prefab/ComponentBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 
 namespace tf {
 
@@ -46,7 +47,7 @@ void Canvas::FitScreen(glm::vec2 screen) {
     const float logW = std::log2(screen.x / referenceResolution.x);
     const float logH = std::log2(screen.y / referenceResolution.y);
     scaleFactor_ = std::exp2(logW + (logH - logW) * matchWidthOrHeight);
-    auto* rt = gameObject().GetComponent<RectTransform>();
+    auto* rt = FindOfKind<RectTransform>(gameObject(), ComponentKind::RectTransform);
     if (rt != nullptr) {
         rt->SetRootRect(screen / scaleFactor_);
         rt->SetPivot({0.5f, 0.5f});

@@ -2,13 +2,15 @@
 
 #include "engine/prefab/ComponentBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiComponents.h"
 
 namespace tf {
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     float a = 1.0f;
     for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
-        if (const auto* g = o->GetComponent<CanvasGroup>(); g != nullptr && g->enabled()) {
+        if (const auto* g = FindOfKind<CanvasGroup>(*o, ComponentKind::CanvasGroup);
+            g != nullptr && g->enabled()) {
             a *= g->alpha;
             if (g->ignoreParentGroups) {
                 break;
@@ -20,7 +22,8 @@ float CanvasGroup::EffectiveAlpha(const GameObject& object) {
 
 bool CanvasGroup::AllowsRaycast(const GameObject& object) {
     for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
-        if (const auto* g = o->GetComponent<CanvasGroup>(); g != nullptr && g->enabled()) {
+        if (const auto* g = FindOfKind<CanvasGroup>(*o, ComponentKind::CanvasGroup);
+            g != nullptr && g->enabled()) {
             if (!g->blocksRaycasts) {
                 return false;
             }
@@ -34,7 +37,8 @@ bool CanvasGroup::AllowsRaycast(const GameObject& object) {
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
-        if (const auto* g = o->GetComponent<CanvasGroup>(); g != nullptr && g->enabled()) {
+        if (const auto* g = FindOfKind<CanvasGroup>(*o, ComponentKind::CanvasGroup);
+            g != nullptr && g->enabled()) {
             if (!g->interactable) {
                 return false;
             }

@@ -4,6 +4,7 @@
 
 #include "engine/prefab/ComponentBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiComponents.h"
 
 namespace tf {
 namespace {
@@ -22,7 +23,8 @@ Rect WorldBounds(const RectTransform& rt) {
 }  // namespace
 
 RectTransform* Graphic::rectTransform() const {
-    return attached() ? gameObject().GetComponent<RectTransform>() : nullptr;
+    return attached() ? FindOfKind<RectTransform>(gameObject(), ComponentKind::RectTransform)
+                      : nullptr;
 }
 
 glm::vec2 Graphic::PreferredSize() const {
@@ -52,11 +54,11 @@ bool Graphic::HitTest(glm::vec2 point) const {
 bool RectMask2D::ClipRectFor(const GameObject& object, Rect& out) {
     bool any = false;
     for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
-        const auto* mask = o->GetComponent<RectMask2D>();
+        const auto* mask = FindOfKind<RectMask2D>(*o, ComponentKind::RectMask2D);
         if (mask == nullptr || !mask->isActiveAndEnabled()) {
             continue;
         }
-        const auto* rt = o->GetComponent<RectTransform>();
+        const auto* rt = FindOfKind<RectTransform>(*o, ComponentKind::RectTransform);
         if (rt == nullptr) {
             continue;
         }

@@ -10,6 +10,8 @@ namespace tf {
 
 // Something drawn in a UI rectangle: the base of images and texts. Pointer ray casts hit
 // graphics whose `raycastTarget` is set.
+// The layout and ray-cast passes find graphics by kind (Image, Text): a new graphic type
+// declares one of those kinds or a new one that those passes also look for.
 class Graphic : public Component {
   public:
     glm::vec4 color{1.0f};

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 
 namespace tf {
 namespace {
@@ -19,26 +20,27 @@ glm::vec2 AlignmentShare(TextAnchor a) {
 }  // namespace
 
 bool LayoutGroup::Participates(const GameObject& child) {
-    if (!child.activeSelf() || child.GetComponent<RectTransform>() == nullptr) {
+    if (!child.activeSelf() ||
+        FindOfKind<RectTransform>(child, ComponentKind::RectTransform) == nullptr) {
         return false;
     }
-    const auto* le = child.GetComponent<LayoutElement>();
+    const auto* le = FindOfKind<LayoutElement>(child, ComponentKind::LayoutElement);
     return le == nullptr || !le->ignoreLayout;
 }
 
 float LayoutGroup::ChildSize(const RectTransform& child, int axis, bool controlled) {
     const GameObject& go = child.gameObject();
-    if (const auto* le = go.GetComponent<LayoutElement>()) {
+    if (const auto* le = FindOfKind<LayoutElement>(go, ComponentKind::LayoutElement)) {
         const float p = axis == 0 ? le->preferredWidth : le->preferredHeight;
         if (p >= 0.0f) {
             return p;
         }
     }
     if (controlled) {
-        if (const auto* group = go.GetComponent<LayoutGroup>()) {
+        if (const auto* group = FindOfKind<LayoutGroup>(go, ComponentKind::LayoutGroup)) {
             return group->Preferred()[axis];
         }
-        if (const auto* g = go.GetComponent<Graphic>()) {
+        if (const auto* g = FindGraphic(go)) {
             return g->PreferredSize()[axis];
         }
     }
@@ -54,7 +56,7 @@ void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size)
 }
 
 void LinearLayoutGroup::Arrange() {
-    auto* self = gameObject().GetComponent<RectTransform>();
+    auto* self = FindOfKind<RectTransform>(gameObject(), ComponentKind::RectTransform);
     if (self == nullptr) {
         return;
     }
@@ -74,7 +76,8 @@ void LinearLayoutGroup::Arrange() {
         if (!Participates(*c)) {
             continue;
         }
-        total += ChildSize(*c->GetComponent<RectTransform>(), main, controlMain);
+        total += ChildSize(*FindOfKind<RectTransform>(*c, ComponentKind::RectTransform), main,
+                           controlMain);
         ++count;
     }
     if (count == 0) {
@@ -96,7 +99,7 @@ void LinearLayoutGroup::Arrange() {
         if (!Participates(*c)) {
             continue;
         }
-        auto& rt = *c->GetComponent<RectTransform>();
+        auto& rt = *FindOfKind<RectTransform>(*c, ComponentKind::RectTransform);
         glm::vec2 size;
         size[main] = ChildSize(rt, main, controlMain) + extraEach;
         size[cross] =
@@ -126,7 +129,7 @@ glm::vec2 LinearLayoutGroup::Preferred() const {
         if (!Participates(*c)) {
             continue;
         }
-        const auto& rt = *c->GetComponent<RectTransform>();
+        const auto& rt = *FindOfKind<RectTransform>(*c, ComponentKind::RectTransform);
         sum += ChildSize(rt, main, controlMain);
         widest = std::max(widest, ChildSize(rt, cross, controlCross));
         ++count;
@@ -148,13 +151,13 @@ int GridLayoutGroup::Columns(int count) const {
         const int rows = std::max(1, constraintCount);
         return std::max(1, (count + rows - 1) / rows);
     }
-    const auto* self = gameObject().GetComponent<RectTransform>();
+    const auto* self = FindOfKind<RectTransform>(gameObject(), ComponentKind::RectTransform);
     const float width = self != nullptr ? self->rect().size.x - padding.x - padding.y : 0.0f;
     return std::max(1, static_cast<int>((width + spacing.x) / (cellSize.x + spacing.x)));
 }
 
 void GridLayoutGroup::Arrange() {
-    auto* self = gameObject().GetComponent<RectTransform>();
+    auto* self = FindOfKind<RectTransform>(gameObject(), ComponentKind::RectTransform);
     if (self == nullptr) {
         return;
     }
@@ -183,7 +186,7 @@ void GridLayoutGroup::Arrange() {
         }
         const int col = n % cols;
         const int row = n / cols;
-        Place(*c->GetComponent<RectTransform>(),
+        Place(*FindOfKind<RectTransform>(*c, ComponentKind::RectTransform),
               origin + glm::vec2(static_cast<float>(col) * (cellSize.x + spacing.x),
                                  static_cast<float>(row) * (cellSize.y + spacing.y)),
               cellSize);
@@ -209,14 +212,14 @@ glm::vec2 GridLayoutGroup::Preferred() const {
 }
 
 void ContentSizeFitter::Fit() {
-    auto* rt = gameObject().GetComponent<RectTransform>();
+    auto* rt = FindOfKind<RectTransform>(gameObject(), ComponentKind::RectTransform);
     if (rt == nullptr) {
         return;
     }
     glm::vec2 preferred = rt->rect().size;
-    if (const auto* group = gameObject().GetComponent<LayoutGroup>()) {
+    if (const auto* group = FindOfKind<LayoutGroup>(gameObject(), ComponentKind::LayoutGroup)) {
         preferred = group->Preferred();
-    } else if (const auto* g = gameObject().GetComponent<Graphic>()) {
+    } else if (const auto* g = FindGraphic(gameObject())) {
         preferred = g->PreferredSize();
     }
     if (horizontalFit == FitMode::PreferredSize && rt->rect().size.x != preferred.x) {

@@ -13,6 +13,7 @@ class RectTransform;
 // Overrides what a layout group reads of one child.
 class LayoutElement : public Component {
   public:
+    LayoutElement() { SetKind(ComponentKind::LayoutElement); }
     bool ignoreLayout = false;
     float preferredWidth = -1.0f;  // < 0: not set
     float preferredHeight = -1.0f;
@@ -22,6 +23,7 @@ class LayoutElement : public Component {
 // the padded rectangle; the block as a whole is aligned by `childAlignment`.
 class LayoutGroup : public Component {
   public:
+    LayoutGroup() { SetKind(ComponentKind::LayoutGroup); }
     glm::vec4 padding{0.0f};  // left, right, top, bottom
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -84,6 +86,7 @@ class GridLayoutGroup : public LayoutGroup {
 // Sizes its rectangle to its content: a layout group's needs or a graphic's preferred size.
 class ContentSizeFitter : public Component {
   public:
+    ContentSizeFitter() { SetKind(ComponentKind::ContentSizeFitter); }
     enum class FitMode { Unconstrained = 0, PreferredSize = 2 };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

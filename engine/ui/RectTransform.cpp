@@ -2,6 +2,7 @@
 
 #include "engine/prefab/ComponentBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiComponents.h"
 
 namespace tf {
 
@@ -51,7 +52,7 @@ Rect RectTransform::ParentRect() const {
     if (parent == nullptr) {
         return {};
     }
-    if (const auto* prt = parent->GetComponent<RectTransform>()) {
+    if (const auto* prt = FindOfKind<RectTransform>(*parent, ComponentKind::RectTransform)) {
         return prt->rect();
     }
     return {};

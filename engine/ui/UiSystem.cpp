@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 
 namespace tf {
 namespace {
@@ -39,10 +40,10 @@ void CollectGraphics(GameObject& node, std::vector<Graphic*>& out, bool root) {
     if (!node.activeInHierarchy()) {
         return;
     }
-    if (!root && node.GetComponent<Canvas>() != nullptr) {
+    if (!root && FindOfKind<Canvas>(node, ComponentKind::Canvas) != nullptr) {
         return;
     }
-    if (auto* g = node.GetComponent<Graphic>(); g != nullptr && g->enabled()) {
+    if (auto* g = FindGraphic(node); g != nullptr && g->enabled()) {
         out.push_back(g);
     }
     for (int i = 0; i < node.childCount(); ++i) {
@@ -57,16 +58,18 @@ void FitPass(GameObject& node) {
             FitPass(*c);
         }
     }
-    if (auto* f = node.GetComponent<ContentSizeFitter>(); f != nullptr && f->enabled()) {
+    if (auto* f = FindOfKind<ContentSizeFitter>(node, ComponentKind::ContentSizeFitter);
+        f != nullptr && f->enabled()) {
         f->Fit();
     }
 }
 
 void ArrangePass(GameObject& node) {
-    if (auto* rt = node.GetComponent<RectTransform>()) {
+    if (auto* rt = FindOfKind<RectTransform>(node, ComponentKind::RectTransform)) {
         rt->Apply();
     }
-    if (auto* g = node.GetComponent<LayoutGroup>(); g != nullptr && g->enabled()) {
+    if (auto* g = FindOfKind<LayoutGroup>(node, ComponentKind::LayoutGroup);
+        g != nullptr && g->enabled()) {
         g->Arrange();
     }
     for (int i = 0; i < node.childCount(); ++i) {

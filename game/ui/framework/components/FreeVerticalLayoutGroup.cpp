@@ -5,6 +5,7 @@
 #include "engine/prefab/ComponentBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 
 namespace game {
 
@@ -23,7 +24,8 @@ void FreeVerticalLayoutGroup::Arrange() {
         // The locked axis is laid out as a standard column; the free one is put back after.
         std::vector<Kept> kept;
         for (int i = 0; i < gameObject().childCount(); ++i) {
-            if (auto* rt = gameObject().GetChild(i)->GetComponent<tf::RectTransform>()) {
+            if (auto* rt = tf::FindOfKind<tf::RectTransform>(*gameObject().GetChild(i),
+                                                             tf::ComponentKind::RectTransform)) {
                 kept.push_back({rt, rt->anchoredPosition(), rt->sizeDelta()});
             }
         }
@@ -44,12 +46,13 @@ void FreeVerticalLayoutGroup::Arrange() {
     // Each child keeps its size and x; only its y is stacked from the top inset down: each
     // child's top edge sits below the previous one's bottom edge, whatever its anchors and
     // pivot, so a child that grows (a list of buttons) pushes the next ones down, not itself.
-    const auto* own = gameObject().GetComponent<tf::RectTransform>();
+    const auto* own =
+        tf::FindOfKind<tf::RectTransform>(gameObject(), tf::ComponentKind::RectTransform);
     const float parentHeight = own != nullptr ? own->size().y : 0.0f;
     float top = -padding.z;  // below the parent's top edge
     for (int i = 0; i < gameObject().childCount(); ++i) {
         tf::GameObject* child = gameObject().GetChild(i);
-        auto* rt = child->GetComponent<tf::RectTransform>();
+        auto* rt = tf::FindOfKind<tf::RectTransform>(*child, tf::ComponentKind::RectTransform);
         if (rt == nullptr || !Participates(*child)) {
             continue;
         }
