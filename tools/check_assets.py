@@ -98,6 +98,31 @@ def table_icon_names(refdata):
     return found
 
 
+def content_sprite_names(root):
+    """(sprite, file) for every image a prefab or layout under assets/ names."""
+    found = []
+
+    def walk(node, where):
+        if isinstance(node, dict):
+            sprite = node.get("sprite")
+            if isinstance(sprite, str) and sprite:
+                found.append((sprite, where))
+            for value in node.values():
+                walk(value, where)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value, where)
+
+    for path in sorted((root / "assets").rglob("*.json")):
+        if path.parent.name == "Atlas":
+            continue
+        try:
+            walk(json.loads(path.read_text(encoding="utf-8")), path.relative_to(root))
+        except (OSError, ValueError):
+            continue  # unreadable content is reported by the content tests
+    return found
+
+
 def check_atlas(root):
     atlas_dir = root / "assets" / "Atlas"
     try:
@@ -140,6 +165,9 @@ def check_atlas(root):
         if name not in sprites:
             errors.append(f"atlas: required sprite {name} is missing")
     for name, where in table_icon_names(root / "assets" / "refdata"):
+        if name not in sprites:
+            errors.append(f"atlas: sprite {name} named by {where} is missing")
+    for name, where in content_sprite_names(root):
         if name not in sprites:
             errors.append(f"atlas: sprite {name} named by {where} is missing")
     return errors

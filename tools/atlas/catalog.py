@@ -100,6 +100,7 @@ icon("Tree", "leafy tree (mini-game gift tip)", ic.tree)
 icon("Upgrade_Treasure", "gold-bound chest full of gold (forest treasure gift)", ic.chest, wood="wood_dark", metal="gold", treasure=True)
 icon("chest_16", "wooden chest (cash gift tip)", ic.chest, wood="wood", metal="steel")
 icon("gift", "red present with a golden bow", ic.gift)
+icon("icon_box", "taped cardboard box (the recycle van's load count)", ic.parcel)
 icon("money_bag", "sack of money", ic.sack)
 
 # ---------------------------------------------------------------- stage medals, one per stage a station can reach

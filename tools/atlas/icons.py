@@ -336,6 +336,16 @@ def gift(p, box="red", ribbon="gold"):
     p.paint(p.circle(50, 30, 7), darker(ribbon, 0.1))
 
 
+def parcel(p, board=(217, 160, 102), tape=(176, 118, 66)):
+    """A taped cardboard box, the load a recycle van carries off."""
+    body = p.rrect(14, 40, 86, 90, 4)
+    lid = p.rrect(10, 28, 90, 44, 4)
+    p.obj([(body, board), (lid, lighter(board, 0.1), {"gloss": True})])
+    p.paint(inter(p.rect(44, 28, 56, 62), union(body, lid)), tape)
+    p.paint(p.rrect(22, 66, 48, 80, 2), (250, 246, 236))
+    p.paint(p.rect(26, 71, 44, 73), darker(board, 0.35))
+
+
 def chest(p, wood="wood", metal="gold", open_=False, treasure=False):
     body = p.rrect(10, 46, 90, 90, 6)
     lid = p.poly([(10, 48)] + [(50 + 40 * x, 44 - 26 * (1 - x * x) ** 0.5) for x in [i / 20 - 1 for i in range(41)]] + [(90, 48)])
