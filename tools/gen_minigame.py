@@ -7,6 +7,8 @@ under assets/Animator/:
   bottom segment; the pile the log pieces land on; the chips and dust of each blow.
 - LogPiece: the round that flies from the cut onto the pile (pooled).
 - SmallTree: what stands on the spot while no big tree is on offer.
+- The big tree's pointing hand ("UI_Hand"), the tutorial's hand, shown while the tree is on
+  offer: it taps at the lower trunk as the offer's camera sees it.
 - Animator/MiniGameChopper (ready, wind-up, blow) and Animator/BigTreeTrunk (the trunk's shudder).
 
 The run's camera looks along VIEW_YAW in every world, so the scene is laid out in that view's
@@ -23,7 +25,8 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT))
-from tools.worldgen.prims import box, collider, cone, cyl, mesh, obj, r3, sphere  # noqa: E402
+from tools.worldgen.floor_common import image, rect, ui  # noqa: E402
+from tools.worldgen.prims import PITCH, YAW, box, collider, cone, cyl, mesh, obj, r3, sphere  # noqa: E402
 
 ASSETS = ROOT / "assets"
 SEGMENTS = 40
@@ -89,6 +92,22 @@ CHOPPER_AT = add(add([CUT[0], 0.0, CUT[2]], FACING, -1.95 * CHOPPER_SCALE), FACI
 PILE_AT = view(-6.4, 0.8)
 FALL = unit(view(-0.8, -0.6))  # where the felled crown falls
 PILE_YAW = heading(view(0.0, 1.0))  # the logs point at the camera, their cut ends showing
+
+
+# The offer is seen along the default view's yaw: the hand stands right of the trunk and a
+# little towards the camera, its finger reaching up and left at the tapped lower trunk.
+_oy = math.radians(YAW)
+OFFER_RIGHT = (math.cos(_oy), -math.sin(_oy))
+OFFER_NEAR = (-math.sin(_oy), -math.cos(_oy))
+HAND_SCALE = 0.1  # canvas units to world units: the hand is 11 units across
+HAND_AT = [OFFER_RIGHT[0] * 6.5 + OFFER_NEAR[0] * 4.0, 10.0, OFFER_RIGHT[1] * 6.5 + OFFER_NEAR[1] * 4.0]
+
+
+def offer_hand():
+    return obj("UI_Hand", HAND_AT, [PITCH, YAW, 0], [HAND_SCALE] * 3, active=False,
+               components=[rect((110, 110), (HAND_AT[0], HAND_AT[1])), {"type": "Canvas", "renderMode": 1},
+                           {"type": "TutorialHand"}],
+               children=[ui("Img", (110, 110), (0, 0), [image("UI_Hand")])])
 
 
 # --- the tree ---------------------------------------------------------------------------------
@@ -255,6 +274,7 @@ def big_tree():
         pile(),
         chopper(),
         fx(),
+        offer_hand(),
     ])
 
 

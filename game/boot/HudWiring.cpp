@@ -110,6 +110,11 @@ void WireMiniGame() {
     };
     WorldLinks::Instance().isMiniGamePlaying = [] { return MiniGameMgr::Instance().IsPlayGame(); };
     MiniGameLinks& links = MiniGameLinks::Instance();
+    links.showTree = [] {
+        if (CameraManager::Exists()) {
+            CameraManager::Instance().MoveMiniGameTreePosition();
+        }
+    };
     links.start = [] { MiniGameMgr::Instance().ShowMiniGame(); };
     links.clickDown = [] { MiniGameMgr::Instance().ClickDown(); };
     links.clickUp = [] { MiniGameMgr::Instance().ClickUp(); };

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# The tree-chopping run end to end: the big tree's offer starts the run, the countdown passes,
+# The tree-chopping run end to end: two minutes in, the tree's tip comes; its tap flies the camera
+# to the big tree, where the hand points at it; a tap on the tree opens the offer, closing it
+# leaves the tree on offer, and the offer's start button starts the run; the countdown passes,
 # 130 taps fell the tree, the result shows twice the base and its collect button pays it once.
 # With SHOTS=DIR the run is drawn off-screen and its moments are pictured into DIR (at SIZE,
 # 540x960 unless given).
@@ -16,7 +18,20 @@ shot() { [ -n "${SHOTS:-}" ] && echo "screenshot $SHOTS/$1_$size.png"; }
 
 /usr/bin/python3 "$root/tests/e2e/econ_save.py" "$dir/save" 0 300
 {
-    echo "wait 30 frames"
+    echo "waitfor 125 **/Tip/TipBtn"
+    echo "dump offered.json"
+    echo "tap **/Tip/TipBtn"
+    echo "wait 1.5"
+    shot MiniGameTree
+    echo "dump attree.json"
+    echo "tap **/MiniGame/BigTree"
+    echo "wait 20 frames"
+    echo "dump entrance.json"
+    echo "tap $modal/Win_MiniGameStartWindow/Root/BG/btnClose"
+    echo "wait 20 frames"
+    echo "dump declined.json"
+    echo "tap **/MiniGame/BigTree"
+    echo "wait 20 frames"
     shot MiniGameStartWindow
     echo "tap $modal/Win_MiniGameStartWindow/Root/BG/btnStart"
     echo "wait 1.0"
@@ -54,7 +69,7 @@ else
     mode=(--headless)
 fi
 (cd "$dir" && timeout 90 "$bin" "${mode[@]}" --fixed-dt 0.05 --ads instant --save-dir "$dir/save" \
-    --window MiniGameStartWindow --input-script "$dir/play.txt" >"$dir/out.txt" 2>&1) ||
+    --input-script "$dir/play.txt" >"$dir/out.txt" 2>&1) ||
     { cat "$dir/out.txt"; fail "run failed"; }
 grep -q "Input script line" "$dir/out.txt" && { grep "Input script line" "$dir/out.txt" | head -3; fail "a tap missed"; }
 
@@ -65,8 +80,24 @@ d = sys.argv[1]
 load = lambda n: json.load(open(f"{d}/{n}.json"))
 counting, chopping, paused, stillpaused, result, collected = map(
     load, ("counting", "chopping", "paused", "stillpaused", "result", "collected"))
+offered, attree, entrance, declined = map(load, ("offered", "attree", "entrance", "declined"))
 fails = []
 spot = lambda doc: doc.get("miniGame") or {}
+cam = lambda doc: doc["world"]["camera"]
+near = lambda a, b, tol: all(abs(x - y) <= tol for x, y in zip(a, b))
+# The save's world is the train world: the tree preset of that kind.
+if not spot(offered).get("bigTree") or not near(cam(offered)["position"], (-335.975, 355.6, 193.697), 0.5):
+    fails.append(f"the tip came with the big tree on offer, the camera at home: {spot(offered)}, {cam(offered)}")
+if not near(cam(attree)["position"], (-299.371, 355.6, 241.732), 0.5) or abs(cam(attree)["fieldOfView"] - 10) > 0.2:
+    fails.append(f"the tip's tap flies the camera to the tree: {cam(attree)}")
+if not spot(attree).get("handShown") or "MiniGameStartWindow" in attree["windows"]:
+    fails.append(f"at the tree the hand points at it and no offer is open yet: {spot(attree)}, {attree['windows']}")
+if "MiniGameStartWindow" not in entrance["windows"]:
+    fails.append(f"tapping the tree opens its offer: {entrance['windows']}")
+if "MiniGameStartWindow" in declined["windows"] or not spot(declined).get("hand") or not spot(declined).get("bigTree"):
+    fails.append(f"a closed offer leaves the tree and its hand: {spot(declined)}, {declined['windows']}")
+if spot(counting).get("hand"):
+    fails.append(f"the hand goes with the run: {spot(counting)}")
 mid = spot(chopping)
 if (mid.get("chops"), mid.get("pieces")) != (30, 10) or not mid.get("chopper") or not mid.get("chips"):
     fails.append(f"30 chops in, the tree shows {mid}")

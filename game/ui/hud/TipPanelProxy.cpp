@@ -10,10 +10,9 @@
 #include "game/economy/TipGiftInfo.h"
 #include "game/economy/TipInfo.h"
 #include "game/economy/WorldMgr.h"
-#include "game/ui/framework/WindowMgr.h"
 #include "game/ui/hud/PanelHeight.h"
 #include "game/ui/hud/UiControls.h"
-#include "game/ui/windows/minigame/MiniGameStartWindow.h"
+#include "game/ui/windows/minigame/MiniGameLinks.h"
 #include "game/ui/windows/tips/GoldItemWindow.h"
 #include "game/ui/windows/tips/TipGiftWindow.h"
 
@@ -63,7 +62,8 @@ int TipPanelProxy::Count() const {
 
 namespace {
 
-// A cash gift opens the gift window, a forest treasure the treasure window.
+// A cash gift opens the gift window, a forest treasure the treasure window; the tree's tip
+// shows the tree itself, which the player taps to open its offer.
 void OpenGiftWindow(TipInfo* info) {
     if (info->tipType != TipType::Gift) {
         return;
@@ -76,7 +76,7 @@ void OpenGiftWindow(TipInfo* info) {
     } else if (kind == TipGiftType::GoldProduct) {
         GoldItemWindow::Open(gift);
     } else if (kind == TipGiftType::Tree) {
-        WindowMgr::Instance().OpenWindow<MiniGameStartWindow>();
+        MiniGameLinks::Instance().showTree();
     }
 }
 
@@ -130,17 +130,20 @@ void TipPanelProxy::OnShowTip(MsgArgs args) {
     Resize();
 }
 
+// The tree's tip goes when its run starts or the world changes; its gift goes back to the
+// group, so the group's count drops and later gifts and trees can come.
 void TipPanelProxy::OnCloseMiniGameTip(MsgArgs) {
     for (TipBtnView& view : views) {
         if (IsMiniGameTip(view.info)) {
+            view.info->Recycle();
             Hide(view);
         }
     }
     Resize();
 }
 
-void TipPanelProxy::OnNewWorld(MsgArgs) {
-    Resize();
+void TipPanelProxy::OnNewWorld(MsgArgs args) {
+    OnCloseMiniGameTip(args);
 }
 
 void TipPanelProxy::Hide(TipBtnView& view) {

@@ -334,9 +334,8 @@ void CameraManager::MoveMiniGamePosition() {
 void CameraManager::MoveMiniGameTreePosition() {
     const bool train =
         WorldMgr::Exists() && WorldMgr::Instance().GetCurrentWorldType() == WorldType::Train;
-    SetTargets(
-        train ? glm::vec3(-316.25864f, 355.6f, 254.94342f) : glm::vec3(-249.8f, 355.6f, 235.99f),
-        kDefaultRotation, 10.0f);
+    SetTargets(train ? kMiniGameTreePositionTrain : kMiniGameTreePositionTruck, kDefaultRotation,
+               kMiniGameTreeFieldOfView);
 }
 
 void CameraManager::ResetCamera() {

@@ -36,6 +36,12 @@ class CameraManager : public Singleton<CameraManager> {
     static constexpr glm::vec3 kMiniGameRotation{34.308765f, 132.64136f, 0.0f};
     static constexpr float kMiniGameFieldOfView = 30.0f;  // on a 9:16 screen or a wider one
     static constexpr float kMiniGameAspect = 9.0f / 16.0f;
+    // The big tree on offer, seen as from the default view but closer: its lower trunk, where
+    // the tap lands and the hand points, in the middle of the screen. Higher up the trunk would
+    // put the camera past the edge of the world's area, which would pull it back.
+    static constexpr glm::vec3 kMiniGameTreePositionTruck{-246.871f, 355.6f, 230.232f};
+    static constexpr glm::vec3 kMiniGameTreePositionTrain{-299.371f, 355.6f, 241.732f};
+    static constexpr float kMiniGameTreeFieldOfView = 10.0f;
     // Where a followed target sits, as a fraction of the screen's height from the bottom.
     static constexpr float kFollowScreenHeight = 0.37f;
 

@@ -66,6 +66,7 @@ void MiniGameManager::Build() {
     pile_ = bigTree_->Find("Pile");
     cut_ = bigTree_->Find("FX/Chips");
     crown_ = bigTree_->Find("Trunk/Crown");
+    hand_ = bigTree_->Find("UI_Hand");
     if (tf::GameObject* felled = bigTree_->Find("Trunk/CrownFelled")) {
         felledCrown_ = felled->transform().localRotation();
     }
@@ -137,6 +138,10 @@ bool MiniGameManager::BigTreeShown() const {
     return bigTree_ != nullptr && bigTree_->activeSelf();
 }
 
+bool MiniGameManager::HandOn() const {
+    return hand_ != nullptr && hand_->activeInHierarchy();
+}
+
 int MiniGameManager::PiecesFlying() const {
     int n = 0;
     for (const Flight& f : flights_) {
@@ -156,10 +161,11 @@ bool MiniGameManager::CutPoint(glm::vec3& out) const {
 void MiniGameManager::ShowBigTree(bool shown) {
     Show(bigTree_, shown);
     Show(smallTree_, !shown);
-    // The chopper comes with the run, not with the offer.
+    // The chopper comes with the run, the hand with the offer only.
     if (chopper_ != nullptr) {
         Show(&chopper_->gameObject(), shown && running_);
     }
+    Show(hand_, shown && offered_ && !running_);
 }
 
 void MiniGameManager::ResetTrunk() {
@@ -355,6 +361,11 @@ nlohmann::json MiniGameManager::DumpState() const {
     nlohmann::json j;
     j["bigTree"] = BigTreeShown();
     j["running"] = running_;
+    j["hand"] = HandOn();
+    // The picture shows only while nothing covers the tree and it is on screen.
+    const tf::GameObject* picture =
+        hand_ != nullptr && hand_->childCount() > 0 ? hand_->GetChild(0) : nullptr;
+    j["handShown"] = HandOn() && picture != nullptr && picture->activeSelf();
     j["chops"] = chops_;
     j["pieces"] = pieces_;
     j["flying"] = PiecesFlying();

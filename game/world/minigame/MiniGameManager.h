@@ -23,7 +23,8 @@ namespace game {
 // chopper winds up on each press and strikes on each landed chop: the trunk shudders and chips
 // and dust burst from the cut. Every third chop knocks the bottom segment out: a log piece
 // (pooled, Prefab/MiniGame/LogPiece) flies onto the pile and the rest of the trunk drops onto
-// the stump by one segment. When the last segment goes, the crown falls over.
+// the stump by one segment. When the last segment goes, the crown falls over. While the tree is
+// on offer (and no run is on) the tutorial's hand taps at its lower trunk.
 class MiniGameManager {
   public:
     static constexpr int kSegments = 40;
@@ -45,6 +46,8 @@ class MiniGameManager {
     int PiecesFlying() const;
     int Chops() const { return chops_; }
     bool BigTreeShown() const;
+    // The offer's hand is on (it shows its picture once the tree can take the tap).
+    bool HandOn() const;
     // The share of the crown's fall done: 0 standing, 1 on the ground.
     float CrownFallen() const { return fallen_; }
     // Where the blows land, in world space (the coins of a piece start there).
@@ -80,6 +83,7 @@ class MiniGameManager {
     tf::GameObject* pile_ = nullptr;
     tf::GameObject* cut_ = nullptr;
     tf::GameObject* crown_ = nullptr;
+    tf::GameObject* hand_ = nullptr;
     glm::quat felledCrown_{1.0f, 0.0f, 0.0f, 0.0f};
     tf::Animator* chopper_ = nullptr;
     tf::Animator* trunkAnim_ = nullptr;

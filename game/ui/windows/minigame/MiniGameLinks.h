@@ -24,6 +24,8 @@ struct MiniGameShown {
 // side by side, so boot/ fills these in. The defaults do nothing.
 class MiniGameLinks : public Singleton<MiniGameLinks> {
   public:
+    // The tree tip's tap: the camera flies to the big tree on offer.
+    std::function<void()> showTree = [] {};
     std::function<void()> start = [] {};
     std::function<void()> clickDown = [] {};
     std::function<void()> clickUp = [] {};

@@ -45,19 +45,23 @@ class MiniGameManagerTest : public world_test::WorldFixture {
     std::unique_ptr<game::MiniGameManager> spot;
 };
 
-// The small tree stands until the big one is offered; a run shows the big tree, every third
+// The small tree stands until the big one is offered, with the hand pointing at it; a run shows
+// the big tree without the hand, every third
 // chop knocks its bottom segment out as a piece that flies onto the pile, and the trunk drops by
 // one segment; the end of the run puts the small tree back and the big one whole again.
 TEST_F(MiniGameManagerTest, TheTreeFollowsTheOfferTheChopsAndTheEnd) {
     EXPECT_FALSE(spot->BigTreeShown());
+    EXPECT_FALSE(spot->HandOn());
     EXPECT_TRUE(root->Find("SmallTree")->activeSelf());
     game::Send::SendMsg(game::SendType::RefreshNoStratMiniGameModle, {true});
     EXPECT_TRUE(spot->BigTreeShown());
+    EXPECT_TRUE(spot->HandOn());
     EXPECT_FALSE(root->Find("SmallTree")->activeSelf());
 
     game::Send::SendMsg(game::SendType::ShowFxMiniGold);  // no run yet: nothing is cut
     EXPECT_EQ(spot->PiecesTaken(), 0);
     game::Send::SendMsg(game::SendType::StartMiniGame);
+    EXPECT_FALSE(spot->HandOn());
     for (int i = 0; i < 3; ++i) {
         game::Send::SendMsg(game::SendType::ClickDownMiniGame);
         game::Send::SendMsg(game::SendType::ShowFxMiniGold);
@@ -115,7 +119,18 @@ TEST_F(MiniGameManagerTest, AWorldShownAgainAfterLeavingMidRunTakesTheNextOffer)
     EXPECT_FALSE(spot->BigTreeShown());
     game::Send::SendMsg(game::SendType::RefreshNoStratMiniGameModle, {true});
     EXPECT_TRUE(spot->BigTreeShown());
+    EXPECT_TRUE(spot->HandOn());
     EXPECT_FALSE(root->Find("BigTree/Chopper")->activeSelf());
+}
+
+// The offer taken back (the offer's start button withdraws it just before the run) takes the
+// big tree and its hand with it.
+TEST_F(MiniGameManagerTest, AWithdrawnOfferTakesTheHandAway) {
+    game::Send::SendMsg(game::SendType::RefreshNoStratMiniGameModle, {true});
+    game::Send::SendMsg(game::SendType::RefreshNoStratMiniGameModle, {false});
+    EXPECT_FALSE(spot->BigTreeShown());
+    EXPECT_FALSE(spot->HandOn());
+    EXPECT_TRUE(root->Find("SmallTree")->activeSelf());
 }
 
 }  // namespace
