@@ -65,10 +65,12 @@ if [ -n "${SHOTS:-}" ]; then
     mkdir -p "$SHOTS"
     mode=(--size "$size")
     export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+    limit=300  # every frame of the two minutes before the tip is drawn
 else
     mode=(--headless)
+    limit=90
 fi
-(cd "$dir" && timeout 90 "$bin" "${mode[@]}" --fixed-dt 0.05 --ads instant --save-dir "$dir/save" \
+(cd "$dir" && timeout "$limit" "$bin" "${mode[@]}" --fixed-dt 0.05 --ads instant --save-dir "$dir/save" \
     --input-script "$dir/play.txt" >"$dir/out.txt" 2>&1) ||
     { cat "$dir/out.txt"; fail "run failed"; }
 grep -q "Input script line" "$dir/out.txt" && { grep "Input script line" "$dir/out.txt" | head -3; fail "a tap missed"; }
