@@ -59,13 +59,12 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    glm::vec2 size;
-    if (isRoot_) {
-        size = rootSize_;
-    } else {
-        const Rect parent = ParentRect();
-        size = (anchorMax_ - anchorMin_) * parent.size + sizeDelta_;
-    }
+    return isRoot_ ? RectIn({}) : RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    const glm::vec2 size =
+        isRoot_ ? rootSize_ : (anchorMax_ - anchorMin_) * parent.size + sizeDelta_;
     return {-pivot_ * size, size};
 }
 
@@ -73,7 +72,13 @@ void RectTransform::Apply() {
     if (isRoot_ || !attached()) {
         return;  // the canvas places itself
     }
-    const Rect parent = ParentRect();
+    ApplyIn(ParentRect());
+}
+
+void RectTransform::ApplyIn(const Rect& parent) {
+    if (isRoot_ || !attached()) {
+        return;
+    }
     const glm::vec2 aMin = parent.min + anchorMin_ * parent.size;
     const glm::vec2 aMax = parent.min + anchorMax_ * parent.size;
     const glm::vec2 reference = aMin + (aMax - aMin) * pivot_;

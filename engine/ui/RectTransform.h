@@ -48,6 +48,10 @@ class RectTransform : public Component {
     Rect ParentRect() const;
     // Writes the anchored placement into the transform (only when it changed).
     void Apply();
+    // The same two for a known parent rectangle: the layout pass hands each level's rectangle
+    // down instead of every node working out its ancestors' again.
+    Rect RectIn(const Rect& parent) const;
+    void ApplyIn(const Rect& parent);
     // The canvas root overrides its rectangle (the screen in canvas units).
     void SetRootRect(glm::vec2 size);
 

@@ -64,9 +64,20 @@ void FitPass(GameObject& node) {
     }
 }
 
-void ArrangePass(GameObject& node) {
+// Top down, with the parent's rectangle (null: work it out) handed to each child: a group
+// arranges only its children, so a node's rectangle is settled once its parent's pass is done.
+void ArrangePass(GameObject& node, const Rect* parentRect) {
+    Rect own;
+    const Rect* ownRect = nullptr;
     if (auto* rt = FindOfKind<RectTransform>(node, ComponentKind::RectTransform)) {
-        rt->Apply();
+        if (parentRect != nullptr) {
+            rt->ApplyIn(*parentRect);
+            own = rt->RectIn(*parentRect);
+        } else {
+            rt->Apply();
+            own = rt->rect();
+        }
+        ownRect = &own;
     }
     if (auto* g = FindOfKind<LayoutGroup>(node, ComponentKind::LayoutGroup);
         g != nullptr && g->enabled()) {
@@ -75,7 +86,7 @@ void ArrangePass(GameObject& node) {
     for (int i = 0; i < node.childCount(); ++i) {
         GameObject* c = node.GetChild(i);
         if (c->activeSelf()) {
-            ArrangePass(*c);
+            ArrangePass(*c, ownRect);
         }
     }
 }
@@ -271,7 +282,7 @@ void UiSystem::UpdateLayout() {
     for (Canvas* c : canvases_) {
         c->FitScreen(screen);
         FitPass(c->gameObject());
-        ArrangePass(c->gameObject());
+        ArrangePass(c->gameObject(), nullptr);
     }
 }
 
