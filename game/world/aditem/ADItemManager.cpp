@@ -1,5 +1,7 @@
 #include "game/world/aditem/ADItemManager.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/ObjectPool.h"
@@ -13,6 +15,10 @@ namespace game {
 namespace {
 tf::GameObject* Child(tf::GameObject* root, const char* name) {
     return root != nullptr ? root->Find(name) : nullptr;
+}
+
+const char* WoodNewLinePrefab(WorldType type) {
+    return type == WorldType::Train ? "WoodNewLine_Type2" : "WoodNewLine_Type1";
 }
 }  // namespace
 
@@ -38,6 +44,26 @@ View* ADItemManager::Place(tf::GameObject* parent, const char* prefab) {
     }
     view->Init(this);
     return view;
+}
+
+template <class View>
+void ADItemManager::PreLoadOne(tf::GameObject* parent, const char* prefab) {
+    ObjectPool& pool = ObjectPool::Instance();
+    // An item shows once at a time: one parked object (another world's included) is enough.
+    if (auto it = pool.poolDic.find(std::string(prefab) + "(Clone)");
+        it != pool.poolDic.end() && !it->second.empty()) {
+        return;
+    }
+    // Shown where it belongs and put away the way play does, so that its parts, its tap and
+    // its message hooks are all set up once here.
+    if (View* view = Place<View>(parent, prefab)) {
+        view->Close();
+    }
+}
+
+void ADItemManager::PreLoad(WorldType type) {
+    PreLoadOne<CarSpeedUpView>(CarSpeedUpRoot.get(), "AdCarSpeed");
+    PreLoadOne<WoodNewLineView>(NewLineAdRoot.get(), WoodNewLinePrefab(type));
 }
 
 void ADItemManager::CreactCarSpeedUp() {
@@ -87,9 +113,8 @@ void ADItemManager::CreactWoodNewLine() {
     if (woodNewLineView.get() != nullptr) {
         return;
     }
-    const bool train = WorldMgr::Instance().GetCurrentWorldType() == WorldType::Train;
-    woodNewLineView = Place<WoodNewLineView>(NewLineAdRoot.get(),
-                                             train ? "WoodNewLine_Type2" : "WoodNewLine_Type1");
+    woodNewLineView = Place<WoodNewLineView>(
+        NewLineAdRoot.get(), WoodNewLinePrefab(WorldMgr::Instance().GetCurrentWorldType()));
 }
 
 void ADItemManager::CloseWoodNewLine() {

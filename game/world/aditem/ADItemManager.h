@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "game/data/RefEnums.h"
 
 namespace tf {
 class GameObject;
@@ -19,6 +20,12 @@ class ADItemManager {
   public:
     explicit ADItemManager(tf::GameObject* root);
 
+    // Makes the car-speed item and the world's new-wood-line item once, shown and put away into
+    // the pool, when the world is built: their first appearance in play then takes a warm object
+    // instead of parsing a template mid-frame (a visible hitch and hundreds of allocations).
+    // The fly wood box is left out: nothing shows it yet.
+    void PreLoad(WorldType type);
+
     void CreactCarSpeedUp();
     void CloseCarSpeed();
     void CreactWoodNewLine();
@@ -34,6 +41,8 @@ class ADItemManager {
   private:
     template <class View>
     View* Place(tf::GameObject* parent, const char* prefab);
+    template <class View>
+    void PreLoadOne(tf::GameObject* parent, const char* prefab);
 
     tf::Handle<tf::GameObject> itemGO;
     tf::Handle<tf::GameObject> CarSpeedUpRoot;

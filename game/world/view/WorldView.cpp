@@ -102,6 +102,7 @@ void WorldView::InitializeManagers() {
         }
     }
     aDItemManager = std::make_unique<ADItemManager>(go->Find("AdItemRoot"));
+    aDItemManager->PreLoad(type);
     miniGameManager = std::make_unique<MiniGameManager>(go->Find("MiniGame"));
 }
 

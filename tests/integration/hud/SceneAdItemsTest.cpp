@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/core/Send.h"
 #include "game/economy/SceneAdItem.h"
 #include "game/economy/TutorialMgr.h"
 #include "game/economy/WorldMgr.h"
 #include "game/ui/framework/WindowMgr.h"
+#include "game/ui/windows/offers/RacingWindow.h"
+#include "game/ui/windows/offers/SuctionWindow.h"
 #include "game/ui/windows/offers/SuppliesWindow.h"
 #include "game/world/aditem/ADItemManager.h"
+#include "game/world/aditem/CarSpeedUpView.h"
 #include "game/world/aditem/FlyWoodBoxView.h"
+#include "game/world/aditem/WoodNewLineView.h"
 #include "game/world/river/WoodManager.h"
 #include "game/world/stations/SceneClickProxy.h"
 #include "game/world/view/WorldView.h"
@@ -87,6 +93,52 @@ TEST_P(SceneAdItemsTest, TheSuppliesRewardDropsLogsOnlyWhileTheBoxIsThere) {
     supplies->AdEvent();  // a second payout for the same box: nothing
     game_->StepFrames(2);
     EXPECT_EQ(Items()->FlyWoodBox(), nullptr);
+}
+
+// The car-speed and new-wood-line items are made when the world is built: the first showing
+// takes that object from the pool (nothing new in the scene), under the item's place, with its
+// tip bubble up and its tap opening the offer; shown again after it closed it is the same object.
+TEST_P(SceneAdItemsTest, AnItemShowsFromThePoolMadeWithTheWorld) {
+    struct Case {
+        SceneAdItem item;
+        const char* place;
+        game::SeceneItemBass* (*live)();
+        std::string_view offer;
+    };
+    const Case cases[] = {
+        {SceneAdItem::CarSpeed, "CarSpeed",
+         []() -> game::SeceneItemBass* { return Items()->CarSpeed(); },
+         game::RacingWindow::kWindowName},
+        {SceneAdItem::NewWoodLine, "NewLineAD",
+         []() -> game::SeceneItemBass* { return Items()->WoodNewLine(); },
+         game::SuctionWindow::kWindowName},
+    };
+    game::WindowMgr& windows = game::WindowMgr::Instance();
+    ASSERT_NE(Items(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        const int objects = tf::Scene::Current()->ObjectCount();
+        game::Send::SendMsg(game::SendType::CreactSceneItemAd, {c.item});
+        game::SeceneItemBass* shown = c.live();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(tf::Scene::Current()->ObjectCount(), objects);
+        ASSERT_NE(shown->gameObject().parent(), nullptr);
+        EXPECT_EQ(shown->gameObject().parent()->name(), c.place);
+        ASSERT_NE(shown->tipGO.get(), nullptr);
+        EXPECT_TRUE(shown->tipGO.get()->activeSelf());
+        game_->StepFrames(1);
+        shown->gameObject().GetComponent<game::SceneClickProxy>()->OnClickEvent();
+        EXPECT_TRUE(windows.IsOpen(c.offer));
+        windows.CloseWindow(c.offer);
+        game::Send::SendMsg(game::SendType::ResetSceneAd, {c.item});
+        EXPECT_EQ(c.live(), nullptr);
+        const int withOffer = tf::Scene::Current()->ObjectCount();  // the offer's window stays
+        game::Send::SendMsg(game::SendType::CreactSceneItemAd, {c.item});
+        EXPECT_EQ(c.live(), shown);
+        EXPECT_TRUE(shown->tipGO.get()->activeSelf());
+        EXPECT_EQ(tf::Scene::Current()->ObjectCount(), withOffer);
+        game::Send::SendMsg(game::SendType::ResetSceneAd, {c.item});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TruckAndTrain, SceneAdItemsTest, ::testing::Values(1, 2));
