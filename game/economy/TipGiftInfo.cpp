@@ -16,7 +16,7 @@ void TipGiftInfo::Recycle() {
     tipGift->ChangeShowCount(-1);
 }
 
-std::string TipGiftInfo::GetIconStr(bool, int) const {
+std::string_view TipGiftInfo::GetIconStr(bool, int) const {
     switch (refTipGift->TipGiftType) {
         case TipGiftType::Tree:
             return "Tree";

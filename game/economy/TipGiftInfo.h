@@ -13,7 +13,7 @@ class TipGiftInfo : public TipInfo {
     TipGiftInfo(const RefTipGift& row, TipGift* group);
     void Use() override {}
     void Recycle() override;
-    std::string GetIconStr(bool isBtnIcon, int factoryID) const override;
+    std::string_view GetIconStr(bool isBtnIcon, int factoryID) const override;
     // The gift's cash: minutes of the whole economy's income, drawn at random.
     double GetRewardCount() const;
     // With the draw R given (10..29).

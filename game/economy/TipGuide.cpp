@@ -26,6 +26,7 @@ void TipGuide::InitDic() {
             infoList.push_back(std::make_unique<TipGuideInfo>(*row, this));
         }
     }
+    candidates.reserve(infoList.size());
 }
 
 bool TipGuide::IsCanShow() const {
@@ -49,7 +50,7 @@ void TipGuide::m_Update(float deltaTime) {
         return;
     }
     curRandomTime = 0.0f;
-    std::vector<TipGuideInfo*> candidates;
+    candidates.clear();
     for (auto& info : infoList) {
         auto* guide = static_cast<TipGuideInfo*>(info.get());
         if (guide != lastGuideInfo && guide->canUse && guide->CheckCanUse() && guide->IsShow()) {

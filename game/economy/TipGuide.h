@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/MsgValue.h"
 #include "game/economy/TipGroup.h"
 
@@ -20,6 +22,10 @@ class TipGuide : public TipGroup {
     float curRandomTime = 0.0f;
     float randomTime = 120.0f;
     TipGuideInfo* lastGuideInfo = nullptr;
+
+  private:
+    // The guides that may show next, gathered at each draw into the same storage.
+    std::vector<TipGuideInfo*> candidates;
 };
 
 }  // namespace game

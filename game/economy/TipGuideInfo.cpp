@@ -53,8 +53,11 @@ void TipGuideInfo::Reset() {
     SetIsShow(true);
 }
 
-std::string TipGuideInfo::GetIconStr(bool isBtnIcon, int) const {
-    return isBtnIcon ? "tip!03" : refTipGuide->IconStr;
+std::string_view TipGuideInfo::GetIconStr(bool isBtnIcon, int) const {
+    if (isBtnIcon) {
+        return "tip!03";
+    }
+    return refTipGuide->IconStr;  // the table row outlives every tip
 }
 
 void TipGuideInfo::Click() {

@@ -15,7 +15,7 @@ class TipGuideInfo : public TipInfo {
     void Recycle() override;
     void m_Update(float deltaTime) override;
     void Reset() override;
-    std::string GetIconStr(bool isBtnIcon, int factoryID) const override;
+    std::string_view GetIconStr(bool isBtnIcon, int factoryID) const override;
     bool IsCanReset() const override { return m_showCount < 2; }
     bool IsShowTip() const override { return m_isShow; }
     void Click() override;

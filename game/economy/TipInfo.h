@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -16,7 +17,7 @@ class TipInfo {
     virtual void Recycle() { canUse = true; }
     virtual void m_Update(float) {}
     virtual void Reset() { canUse = true; }
-    virtual std::string GetIconStr(bool, int) const { return "tip!03"; }
+    virtual std::string_view GetIconStr(bool, int) const { return "tip!03"; }
     virtual bool IsCanReset() const { return false; }
     virtual bool IsShowTip() const { return canUse; }
     virtual void Click() {}

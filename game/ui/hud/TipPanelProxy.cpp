@@ -9,6 +9,7 @@
 #include "game/data/RefTipGift.h"
 #include "game/economy/TipGiftInfo.h"
 #include "game/economy/TipInfo.h"
+#include "game/economy/TipMgr.h"
 #include "game/economy/WorldMgr.h"
 #include "game/ui/hud/PanelHeight.h"
 #include "game/ui/hud/UiControls.h"
@@ -31,6 +32,17 @@ void TipPanelProxy::Bind(tf::GameObject* root) {
     if (panel != nullptr) {
         tipBtnPrefab = panel->Find("TipBtn");
         ui_controls::Show(tipBtnPrefab, false);
+    }
+    if (tipBtnPrefab == nullptr) {
+        return;
+    }
+    // A button for every tip that can be on screen at once, made with the HUD: a tip showing in
+    // play takes one of them instead of copying the template mid-frame.
+    const TipMgr& tips = TipMgr::Instance();
+    const int most = tips.tipGift.maxShowCount + tips.tipGuide.maxShowCount;
+    views.reserve(static_cast<std::size_t>(most));
+    while (static_cast<int>(views.size()) < most) {
+        MakeView();
     }
 }
 
@@ -88,6 +100,10 @@ TipPanelProxy::TipBtnView& TipPanelProxy::FreeView() {
             return view;
         }
     }
+    return MakeView();
+}
+
+TipPanelProxy::TipBtnView& TipPanelProxy::MakeView() {
     TipBtnView view;
     view.go = tf::Instantiate(*tipBtnPrefab, tipBtnPrefab->parent());
     if (tf::GameObject* icon = view.go->Find("Icon")) {
@@ -111,6 +127,7 @@ TipPanelProxy::TipBtnView& TipPanelProxy::FreeView() {
             Resize();
         });
     }
+    ui_controls::Show(views[index].go, false);
     return views[index];
 }
 

@@ -36,6 +36,7 @@ class TipPanelProxy {
     void Hide(TipBtnView& view);
     void Resize();
     TipBtnView& FreeView();
+    TipBtnView& MakeView();
 
     tf::GameObject* panel = nullptr;
     tf::GameObject* tipBtnPrefab = nullptr;

@@ -7,7 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Send.h"
@@ -16,7 +18,9 @@
 #include "game/economy/CurrencyType.h"
 #include "game/economy/SceneAdItemMgr.h"
 #include "game/economy/ScenenAdType.h"
+#include "game/economy/TipGiftInfo.h"
 #include "game/economy/TipInfo.h"
+#include "game/economy/TipMgr.h"
 #include "game/ui/framework/LanguageMgr.h"
 #include "game/ui/framework/QuillMsgTipWindow.h"
 #include "game/ui/framework/UIRootTwoD.h"
@@ -264,6 +268,48 @@ TEST_F(HudWindowsTest, RewardCoinsFlyOneByOneToTheirCounterAndAreReused) {
                         {static_cast<game::CurrencyType>(7), glm::vec3(270.0f, 200.0f, 0.0f), 2});
     Step(60);
     EXPECT_EQ(game::GainCoinCtrl::FlyingCount(), 0);
+}
+
+// The tip panel's buttons are made with the main screen, one for every tip that can be up at
+// once: tips shown and tapped away take and give back those buttons, nothing new is made, and a
+// button shown again carries its new tip's icon.
+TEST_F(HudWindowsTest, TipButtonsAreMadeWithTheScreenAndReused) {
+    Windows().OpenWindow("MainWindow");
+    Step();
+    game::MainWindow* main = game::MainWindow::Instance();
+    ASSERT_NE(main, nullptr);
+    tf::GameObject* templ = main->gameObject().Find("Root/LeftPanel/Tip/TipBtn");
+    ASSERT_NE(templ, nullptr);
+    game::TipMgr& tips = game::TipMgr::Instance();
+    const auto& guides = tips.tipGuide.infoList;
+    ASSERT_FALSE(guides.empty());
+    game::TipGiftInfo* treasure = tips.tipGift.GetGiftTip(game::TipGiftType::GoldProduct);
+    ASSERT_NE(treasure, nullptr);
+    const int objects = tf::Scene::Current()->ObjectCount();
+    const int most = tips.tipGift.maxShowCount + tips.tipGuide.maxShowCount;
+    for (int i = 0; i < most; ++i) {
+        game::Send::SendMsg(game::SendType::ShowTip,
+                            {guides[static_cast<std::size_t>(i) % guides.size()].get()});
+    }
+    EXPECT_EQ(main->tipPanelProxy.Count(), most);
+    EXPECT_EQ(tf::Scene::Current()->ObjectCount(), objects);
+    // Tap the first shown button away, then offer the treasure: it takes that button.
+    tf::GameObject* tapped = nullptr;
+    for (int i = 0; i < templ->parent()->childCount() && tapped == nullptr; ++i) {
+        tf::GameObject* child = templ->parent()->GetChild(i);
+        if (child != templ && child->activeSelf()) {
+            tapped = child;
+        }
+    }
+    ASSERT_NE(tapped, nullptr);
+    tapped->GetComponent<tf::Button>()->Click();
+    EXPECT_FALSE(tapped->activeSelf());
+    EXPECT_EQ(main->tipPanelProxy.Count(), most - 1);
+    game::Send::SendMsg(game::SendType::ShowTip, {static_cast<game::TipInfo*>(treasure)});
+    EXPECT_TRUE(tapped->activeSelf());
+    EXPECT_EQ(tapped->Find("Icon")->GetComponent<tf::Image>()->sprite(), "Upgrade_Treasure");
+    EXPECT_EQ(main->tipPanelProxy.Count(), most);
+    EXPECT_EQ(tf::Scene::Current()->ObjectCount(), objects);
 }
 
 }  // namespace
