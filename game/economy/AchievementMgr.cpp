@@ -55,10 +55,13 @@ std::vector<AchievementData*> AchievementMgr::GetDataList() const {
     return list;
 }
 
+// Asked on every machine pay (the HUD's badge): counted in place, no list made.
 int AchievementMgr::GetCanCompleteCount() const {
     int count = 0;
-    for (const AchievementData* data : GetDataList()) {
-        count += data->CanComplete() ? 1 : 0;
+    if (auto it = infoDic.find(WorldMgr::Instance().CurrentWorldID()); it != infoDic.end()) {
+        for (const auto& data : it->second.dataList) {
+            count += data->CanComplete() ? 1 : 0;
+        }
     }
     return count;
 }
