@@ -10,6 +10,7 @@ Component::~Component() {
     // The scene takes components out of its lists when they are disabled, which destruction
     // always does first; this keeps a list from ever holding a freed component regardless.
     if (owner_ != nullptr) {
+        owner_->scene().Release(*this);
         for (const std::int32_t place : listPlaces_) {
             if (place >= 0) {
                 owner_->scene().Delist(*this);
@@ -21,11 +22,15 @@ Component::~Component() {
 
 void Component::SetTicking(Tick tick, bool on) {
     const auto bit = static_cast<TickMask>(tick);
-    const TickMask next = on ? static_cast<TickMask>(ticks_ | bit) : static_cast<TickMask>(ticks_ & ~bit);
+    const TickMask next =
+        on ? static_cast<TickMask>(ticks_ | bit) : static_cast<TickMask>(ticks_ & ~bit);
     if (next == ticks_) {
         return;
     }
     ticks_ = next;
+    if (owner_ != nullptr) {
+        owner_->scene().CountIn(*this, ticks_);
+    }
     if (owner_ != nullptr && enabledCalled_) {
         owner_->scene().Enlist(*this);
     }

@@ -92,6 +92,8 @@ class Component : public Object {
     GameObject* owner_ = nullptr;
     // A component made without its type known (not through MakeComponent) takes every tick.
     TickMask ticks_ = kAllTicks;
+    // The ticks the scene has counted this component in (for the room in its lists).
+    TickMask countedTicks_ = 0;
     ComponentKind kind_ = ComponentKind::None;
     bool enabled_ = true;
     bool awoken_ = false;

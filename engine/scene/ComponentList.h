@@ -25,6 +25,9 @@ class ComponentList {
     void Add(Component& c);
     void Remove(Component& c);
     void Compact();
+    // Room for `n` entries, so that enlisting up to that many allocates nothing.
+    void Reserve(std::size_t n) { entries_.reserve(n); }
+    std::size_t capacity() const { return entries_.capacity(); }
 
     // Entries, holes (nullptr) included until the next Compact.
     std::size_t size() const { return entries_.size(); }
@@ -45,7 +48,8 @@ template <std::size_t N>
 std::array<ComponentList, N> MakeComponentLists(std::size_t slot) {
     return [slot]<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<ComponentList, N>{((void)I, ComponentList(slot))...};
-    }(std::make_index_sequence<N>{});
+    }
+    (std::make_index_sequence<N>{});
 }
 
 }  // namespace tf

@@ -252,6 +252,7 @@ void GameObject::RunDisable(Component& c) {
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
+    scene().Adopt(*raw);
     components_.push_back(std::move(component));
     if (activeInHierarchy_ && !destroyPending_) {
         RunAwakeAndEnable(*raw);

@@ -194,6 +194,48 @@ std::size_t Scene::TickingCount(Tick tick) const {
     return ticks_[TickIndex(tick)].count();
 }
 
+namespace {
+// Room in `list` for every component that may join it, and a quarter more for those switched
+// off and on again within one frame (each leaves a hole until the next walk). It grows ahead,
+// so that counting components in stays cheap.
+void MakeRoom(ComponentList& list, std::size_t members) {
+    const std::size_t wanted = members + members / 4 + 16;
+    if (list.capacity() < wanted) {
+        list.Reserve(2 * wanted);
+    }
+}
+}  // namespace
+
+void Scene::CountIn(Component& c, TickMask ticks) {
+    for (const Tick tick : kTicks) {
+        const auto bit = static_cast<TickMask>(tick);
+        if ((ticks & bit) != 0 && (c.countedTicks_ & bit) == 0) {
+            c.countedTicks_ |= bit;
+            const std::size_t i = TickIndex(tick);
+            MakeRoom(ticks_[i], ++members_[i]);
+        }
+    }
+}
+
+void Scene::Adopt(Component& c) {
+    CountIn(c, c.ticks_);
+    if (c.kind_ != ComponentKind::None) {
+        const auto i = static_cast<std::size_t>(c.kind_);
+        MakeRoom(kinds_[i], ++kindMembers_[i]);
+    }
+}
+
+void Scene::Release(const Component& c) {
+    for (const Tick tick : kTicks) {
+        if ((c.countedTicks_ & static_cast<TickMask>(tick)) != 0) {
+            --members_[TickIndex(tick)];
+        }
+    }
+    if (c.kind_ != ComponentKind::None) {
+        --kindMembers_[static_cast<std::size_t>(c.kind_)];
+    }
+}
+
 template <void (Component::*Hook)()>
 void Scene::RunTicks(ComponentList& list) {
     list.Compact();

@@ -72,6 +72,12 @@ class Scene {
     // OnDisable is about to run.
     void Enlist(Component& c);
     void Delist(Component& c);
+    // A component joins an object of this scene, takes on ticks, or is destroyed. The lists keep
+    // room for every component that may join them, made as components are made (which allocates
+    // anyway): enabling pooled objects never grows a list mid-play.
+    void Adopt(Component& c);
+    void CountIn(Component& c, TickMask ticks);
+    void Release(const Component& c);
     template <void (Component::*Hook)()>
     void RunTicks(ComponentList& list);
     void QueueStart(Component* c) { pendingStart_.push_back(c); }
@@ -85,6 +91,9 @@ class Scene {
     std::array<ComponentList, 3> ticks_{ComponentList(0), ComponentList(1), ComponentList(2)};
     std::array<ComponentList, kComponentKindCount> kinds_ =
         MakeComponentLists<kComponentKindCount>(Component::kKindListPlace);
+    // How many components of the scene, enabled or not, may join each list.
+    std::array<std::size_t, 3> members_{};
+    std::array<std::size_t, kComponentKindCount> kindMembers_{};
 };
 
 template <class T>
