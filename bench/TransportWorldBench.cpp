@@ -28,6 +28,7 @@
 #include "game/economy/WorldMgr.h"
 #include "game/world/production/LineProducts.h"
 #include "game/world/production/LineProductsManager.h"
+#include "game/world/river/WoodManager.h"
 #include "game/world/stackyard/StackWoodView.h"
 #include "game/world/stations/FloorViewMgr.h"
 #include "game/world/stations/crane/FloorGantrycraneView.h"
@@ -78,6 +79,11 @@ void StockPiles() {
 }
 
 constexpr double kFrame = 1.0 / 60.0;
+
+std::size_t RiverLogs() {
+    const game::WoodManager& woods = game::WoodManager::Instance();
+    return woods.ActiveWoods().size() + woods.InactiveWoods().size();
+}
 
 // What the game drives after its ticks each frame: the tweens and animators (coin labels finish
 // on their animation) and the routines, on a clock that moves, so effects that wait for their
@@ -163,12 +169,25 @@ void BM_TransportWorldLogic(benchmark::State& state) {
         tf::Engine& engine = session.engine();
         tf::TimeState& time = tf::Time::Mutable();
         time.deltaTime = kFrame;
+        // Without the physics step no crane takes a log out of the river, so the river fills up to
+        // its limit; from then on each new log replaces the oldest, as in play. Warm the logic
+        // loop until no new log has been made for a minute (at most an hour of play).
+        RowAllocations warmRows;
+        std::size_t logs = RiverLogs();
+        for (int frame = 0, steady = 0; frame < 60 * 60 * 60 && steady < 60 * 60; ++frame) {
+            RunLogicFrame(engine, warmRows);
+            steady = RiverLogs() == logs ? steady + 1 : 0;
+            logs = RiverLogs();
+        }
         const auto before = tf::bench::AllocationCount();
         std::int64_t frames = 0;
         RowAllocations rows;
-        for (auto _ : state) {
-            RunLogicFrame(engine, rows);
-            ++frames;
+        {
+            const tf::bench::AllocationWatch watch;
+            for (auto _ : state) {
+                RunLogicFrame(engine, rows);
+                ++frames;
+            }
         }
         state.counters["allocs_per_frame"] =
             static_cast<double>(tf::bench::AllocationCount() - before) /
@@ -193,6 +212,7 @@ void BM_TransportWorldLogic(benchmark::State& state) {
             riding += p->State() == game::LineProducts::ProductState::Use ? 1 : 0;
         }
         state.counters["products"] = riding;
+        state.counters["river_logs"] = static_cast<double>(RiverLogs());
         state.counters["finished"] = view->Products()->FinishedProducts();
         state.counters["logs_loaded"] = view->Vehicles()->LoadedFromStation(0) +
                                         view->Vehicles()->LoadedFromStation(1) +
