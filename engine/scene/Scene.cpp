@@ -296,6 +296,11 @@ void Scene::FlushDestroyed() {
             }
         }
     }
+    // The kind lists close their holes here as well as when a renderer reads them, so that
+    // without one (headless runs) they do not grow by a hole each time a component is disabled.
+    for (ComponentList& list : kinds_) {
+        list.Compact();
+    }
 }
 
 }  // namespace tf
