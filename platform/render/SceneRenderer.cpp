@@ -88,6 +88,8 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     particleBatches_.reserve(16);
     particleOrder_.reserve(16);
     trails_.reserve(32);
+    // The trails' bands are built here point by point: room for a busy world's thrown logs.
+    trailVertices_.reserve(4096);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -202,7 +204,7 @@ void SceneRenderer::Warm(Scene& scene) {
     }
     // A slot and band for every trail the scene holds.
     while (trails_.size() < trails) {
-        trails_.emplace_back().mesh = std::make_unique<GpuMesh>(nullptr, 0, nullptr, 0);
+        trails_.emplace_back();
     }
     headroomPending_ = true;
 }
@@ -226,6 +228,10 @@ void SceneRenderer::MakeHeadroom() {
         instances += b.instances.capacity();
     }
     upload_.reserve(instances * 2);
+    opaqueRibbons_.MakeHeadroom();
+    transparentRibbons_.MakeHeadroom();
+    // Trails come and go: room for every band the trail list can hold, with its joins.
+    trailBands_.MakeHeadroom(trailVertices_.capacity() + 3 * trails_.capacity());
     headroomPending_ = false;
 }
 
@@ -281,15 +287,9 @@ void SceneRenderer::AddRibbon(RibbonRenderer& r) {
         entry.uvLength = r.uvLength;
         entry.points = r.points;
         BuildRibbon(r.points, r.width, r.clipStart, r.clipEnd, r.uvLength, ribbonScratch_);
-        ribbonVertices_.clear();
+        entry.vertices.clear();
         for (const RibbonVertex& v : ribbonScratch_) {
-            ribbonVertices_.push_back({v.position, v.normal, {v.u, v.v}});
-        }
-        if (!entry.mesh) {
-            entry.mesh = std::make_unique<GpuMesh>(ribbonVertices_.data(), ribbonVertices_.size(),
-                                                   nullptr, 0);
-        } else {
-            entry.mesh->UploadStrip(ribbonVertices_.data(), ribbonVertices_.size());
+            entry.vertices.push_back({v.position, v.normal, {v.u, v.v}});
         }
     }
     ribbonOrder_.push_back(&r);
@@ -431,7 +431,7 @@ void SceneRenderer::AddTrail(const TrailRenderer& trail) {
     ++trailsSeen_;
     // One colour per draw: the band takes the colour of its middle point.
     entry->color = points[points.size() / 2].color;
-    ribbonVertices_.clear();
+    entry->first = trailVertices_.size();
     const float last = static_cast<float>(points.size() - 1);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const glm::vec3 p = points[i].position;
@@ -447,45 +447,39 @@ void SceneRenderer::AddTrail(const TrailRenderer& trail) {
         const glm::vec3 normal =
             glm::dot(toCamera, toCamera) > 0 ? glm::normalize(toCamera) : glm::vec3(0, 1, 0);
         const float u = static_cast<float>(i) / last;
-        ribbonVertices_.push_back({p - side, normal, {u, 0.0f}});
-        ribbonVertices_.push_back({p + side, normal, {u, 1.0f}});
+        trailVertices_.push_back({p - side, normal, {u, 0.0f}});
+        trailVertices_.push_back({p + side, normal, {u, 1.0f}});
     }
-    if (!entry->mesh) {
-        entry->mesh =
-            std::make_unique<GpuMesh>(ribbonVertices_.data(), ribbonVertices_.size(), nullptr, 0);
-    } else {
-        entry->mesh->UploadStrip(ribbonVertices_.data(), ribbonVertices_.size());
-    }
+    entry->count = trailVertices_.size() - entry->first;
 }
 
-void SceneRenderer::DrawTrails() {
+void SceneRenderer::BatchTrails() {
     static const Material kUnlit = [] {
         Material m;
         m.lit = false;
         return m;
     }();
-    glBindTexture(GL_TEXTURE_2D, textures_.Get("").id);
-    for (Trail& t : trails_) {
-        if (t.key == nullptr) {
-            continue;
-        }
-        if (!t.seen || !t.owner) {
-            t.key = nullptr;  // gone or not drawn this frame: the slot waits for the next trail
-            t.owner.reset();
+    trailBands_.Clear();
+    const GLuint white = textures_.Get("").id;
+    for (const Trail& t : trails_) {
+        if (t.key == nullptr || !t.seen || !t.owner) {
             continue;
         }
         InstanceData d;
         Fill(d, glm::mat4(1.0f), t.color, kUnlit, 0.0);
-        t.mesh->Bind(0, 0);
-        for (GLuint col = 0; col < 4; ++col) {
-            glVertexAttrib4fv(3 + col, d.model + col * 4);
-        }
-        glVertexAttrib4fv(7, d.color);
-        glVertexAttrib4fv(8, d.params);
-        glVertexAttrib4fv(9, d.uvScale);
-        t.mesh->DrawStrip();
-        ++stats_.drawCalls;
+        trailBands_.Add(std::span<const MeshVertex>(trailVertices_).subspan(t.first, t.count), d,
+                        white);
     }
+}
+
+void SceneRenderer::DrawTrails() {
+    for (Trail& t : trails_) {
+        if (t.key != nullptr && (!t.seen || !t.owner)) {
+            t.key = nullptr;  // gone or not drawn this frame: the slot waits for the next trail
+            t.owner.reset();
+        }
+    }
+    DrawRibbons(trailBands_);
 }
 
 void SceneRenderer::DrawParticles() {
@@ -593,24 +587,27 @@ void SceneRenderer::DrawOpaque() {
     }
 }
 
-void SceneRenderer::DrawRibbons(bool transparent) {
+void SceneRenderer::BatchRibbons() {
+    opaqueRibbons_.Clear();
+    transparentRibbons_.Clear();
     for (const RibbonRenderer* r : ribbonOrder_) {
         const Material& mat = r->material;
-        if ((mat.transparent || mat.color.w < 0.999f) != transparent) {
-            continue;
-        }
-        const Ribbon& entry = ribbons_.at(r);
         InstanceData d;
         Fill(d, r->gameObject().transform().localToWorldMatrix(), mat.color, mat, time_);
-        entry.mesh->Bind(0, 0);
-        for (GLuint col = 0; col < 4; ++col) {
-            glVertexAttrib4fv(3 + col, d.model + col * 4);
-        }
-        glVertexAttrib4fv(7, d.color);
-        glVertexAttrib4fv(8, d.params);
-        glVertexAttrib4fv(9, d.uvScale);
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(mat.texture).id);
-        entry.mesh->DrawStrip();
+        RibbonBatch& batch =
+            mat.transparent || mat.color.w < 0.999f ? transparentRibbons_ : opaqueRibbons_;
+        batch.Add(ribbons_.at(r).vertices, d, textures_.Get(mat.texture).id);
+    }
+}
+
+void SceneRenderer::DrawRibbons(const RibbonBatch& batch) {
+    if (batch.runs().empty()) {
+        return;
+    }
+    batch.Bind();
+    for (const RibbonBatch::Run& run : batch.runs()) {
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        RibbonBatch::Draw(run);
         ++stats_.drawCalls;
     }
 }
@@ -840,6 +837,7 @@ std::uint64_t SceneRenderer::Prepare(Scene& scene, const RenderCamera& camera, g
         t.seen = false;
     }
     trailsSeen_ = 0;
+    trailVertices_.clear();
     SetCamera(camera);
     FindLight(scene);
     if (warmed_ != &scene) {
@@ -848,6 +846,8 @@ std::uint64_t SceneRenderer::Prepare(Scene& scene, const RenderCamera& camera, g
     }
 
     Collect(scene, time);
+    BatchRibbons();
+    BatchTrails();
     if (headroomPending_) {
         MakeHeadroom();
     }
@@ -864,6 +864,9 @@ std::uint64_t SceneRenderer::Prepare(Scene& scene, const RenderCamera& camera, g
 
 void SceneRenderer::Draw(const RenderCamera& camera, glm::ivec2 viewport) {
     Upload();
+    opaqueRibbons_.Upload();
+    transparentRibbons_.Upload();
+    trailBands_.Upload();
     glViewport(0, 0, viewport.x, viewport.y);
     const glm::vec4 clear = settings_->clearColor;
     glClearColor(clear.x, clear.y, clear.z, 1.0f);
@@ -884,7 +887,7 @@ void SceneRenderer::Draw(const RenderCamera& camera, glm::ivec2 viewport) {
     SetFrameUniforms(world_, camera);
     DrawOpaque();
     glDisable(GL_CULL_FACE);
-    DrawRibbons(false);
+    DrawRibbons(opaqueRibbons_);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -896,7 +899,7 @@ void SceneRenderer::Draw(const RenderCamera& camera, glm::ivec2 viewport) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     SetFrameUniforms(world_, camera);
-    DrawRibbons(true);
+    DrawRibbons(transparentRibbons_);
     glEnable(GL_CULL_FACE);
     DrawTransparent();
     DrawParticles();

@@ -17,6 +17,7 @@
 #include "platform/render/GlProgram.h"
 #include "platform/render/GpuMesh.h"
 #include "platform/render/RenderCamera.h"
+#include "platform/render/RibbonBatch.h"
 #include "platform/render/TextureCache.h"
 
 namespace tf {
@@ -81,7 +82,7 @@ class SceneRenderer {
     };
     struct Ribbon {
         Handle<RibbonRenderer> owner;
-        std::unique_ptr<GpuMesh> mesh;
+        std::vector<MeshVertex> vertices;  // the band as a triangle strip, in local units
         std::vector<glm::vec3> points;
         float width = 0, clipStart = 0, clipEnd = 0, uvLength = 0;
         unsigned version = 0;
@@ -114,13 +115,16 @@ class SceneRenderer {
     void DrawPrimes();
     // Trails: a camera-facing band through each trail's points, rebuilt every frame.
     struct Trail {
-        const TrailRenderer* key = nullptr;  // null: a free slot keeping its mesh for reuse
+        const TrailRenderer* key = nullptr;  // null: a free slot, handed to the next trail
         Handle<TrailRenderer> owner;
-        std::unique_ptr<GpuMesh> mesh;
+        std::size_t first = 0;  // its band in trailVertices_
+        std::size_t count = 0;
         glm::vec4 color{1.0f};
         bool seen = false;
     };
     void AddTrail(const TrailRenderer& trail);
+    // The bands of this frame's trails in slot order: one strip, drawn by DrawTrails.
+    void BatchTrails();
     void DrawTrails();
     // Makes the meshes, textures and batches of every renderer in the scene, shown or not, the
     // first time the scene is drawn.
@@ -138,7 +142,9 @@ class SceneRenderer {
     void Upload();
     void SetFrameUniforms(const GlProgram& program, const RenderCamera& camera);
     void DrawOpaque();
-    void DrawRibbons(bool transparent);
+    // Fills the ribbon strips, opaque and transparent, in the order ribbons were enabled.
+    void BatchRibbons();
+    void DrawRibbons(const RibbonBatch& batch);
     void DrawBlobs();
     void DrawTransparent();
     bool Visible(const glm::vec3& centre, float radius) const;
@@ -171,8 +177,11 @@ class SceneRenderer {
     std::vector<InstanceData> upload_;
     std::unordered_map<const RibbonRenderer*, Ribbon> ribbons_;
     std::vector<RibbonVertex> ribbonScratch_;
-    std::vector<MeshVertex> ribbonVertices_;
     std::vector<const RibbonRenderer*> ribbonOrder_;
+    RibbonBatch opaqueRibbons_;
+    RibbonBatch transparentRibbons_;
+    std::vector<MeshVertex> trailVertices_;  // every trail's band this frame
+    RibbonBatch trailBands_;
 
     // Per frame.
     std::array<glm::vec4, 6> frustum_{};
