@@ -2,10 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <string>
-
 #include "engine/prefab/ComponentBuilder.h"
-#include "engine/prefab/Prefab.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/Send.h"
@@ -13,6 +10,7 @@
 #include "game/economy/AchievementMgr.h"
 #include "game/ui/framework/QuillMsgTipWindow.h"
 #include "game/ui/hud/UiControls.h"
+#include "game/ui/windows/kit/RowFromTemplate.h"
 
 namespace game {
 
@@ -66,13 +64,7 @@ void AchievementWindow::ClearMsg() {
 
 AchievementView& AchievementWindow::View(std::size_t i) {
     while (views_.size() <= i) {
-        tf::GameObject* go = itemTemplate != nullptr
-                                 ? tf::Instantiate(*itemTemplate, itemTemplate->parent())
-                                 : nullptr;
-        if (go != nullptr) {
-            go->SetName("Item" + std::to_string(views_.size()));
-        }
-        auto view = std::make_unique<AchievementView>(go);
+        auto view = std::make_unique<AchievementView>(RowFromTemplate(itemTemplate, views_.size()));
         view->onClaim = [this](AchievementView& v) { OnClaim(v); };
         views_.push_back(std::move(view));
     }

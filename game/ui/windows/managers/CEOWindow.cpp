@@ -2,10 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <string>
-
 #include "engine/prefab/ComponentBuilder.h"
-#include "engine/prefab/Prefab.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -16,6 +13,7 @@
 #include "game/ui/framework/MsgTipWindow.h"
 #include "game/ui/framework/UIUtil.h"
 #include "game/ui/hud/UiControls.h"
+#include "game/ui/windows/kit/RowFromTemplate.h"
 
 namespace game {
 
@@ -77,14 +75,7 @@ void CEOWindow::ClearMsg() {
 
 CEOView& CEOWindow::View(std::size_t i) {
     while (views_.size() <= i) {
-        tf::GameObject* go = itemTemplate != nullptr
-                                 ? tf::Instantiate(*itemTemplate, itemTemplate->parent())
-                                 : nullptr;
-        if (go != nullptr) {
-            // Rows are found by name in scripts and tests: Item0, Item1, ...
-            go->SetName("Item" + std::to_string(views_.size()));
-        }
-        auto view = std::make_unique<CEOView>(go);
+        auto view = std::make_unique<CEOView>(RowFromTemplate(itemTemplate, views_.size()));
         view->onLevelUp = [this](CEOView& v) { OnLevelUp(v); };
         views_.push_back(std::move(view));
     }

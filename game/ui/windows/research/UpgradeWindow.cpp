@@ -2,10 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <string>
-
 #include "engine/prefab/ComponentBuilder.h"
-#include "engine/prefab/Prefab.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +13,7 @@
 #include "game/economy/UpgradeInfo.h"
 #include "game/economy/UpgradeMgr.h"
 #include "game/ui/hud/UiControls.h"
+#include "game/ui/windows/kit/RowFromTemplate.h"
 
 namespace game {
 
@@ -97,14 +95,7 @@ void UpgradeWindow::ClearMsg() {
 
 UpgradeItemView& UpgradeWindow::View(std::size_t i) {
     while (items_.size() <= i) {
-        tf::GameObject* go = itemTemplate != nullptr
-                                 ? tf::Instantiate(*itemTemplate, itemTemplate->parent())
-                                 : nullptr;
-        if (go != nullptr) {
-            // Rows are found by name in scripts and tests: Item0, Item1, ...
-            go->SetName("Item" + std::to_string(items_.size()));
-        }
-        auto view = std::make_unique<UpgradeItemView>(go);
+        auto view = std::make_unique<UpgradeItemView>(RowFromTemplate(itemTemplate, items_.size()));
         view->onBuy = [this](UpgradeItemView& item) { OnBuy(item); };
         view->onFree = [this](UpgradeItemView& item) { OnFree(item); };
         items_.push_back(std::move(view));
